@@ -1,0 +1,15 @@
+// The client executable: the application object, then the client's own start-up.
+#include "core/startup.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    // The player windows place themselves and each other, which only X11 allows; under a Wayland
+    // session the client runs through XWayland.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication app(argc, argv);
+    client::Main();
+    return app.exec();
+}

@@ -1,0 +1,36 @@
+// Message boxes and the input box. Every box of the client goes through the installed provider:
+// the program shows real modal boxes (plain text, never rich text), tests install a scripted
+// provider that records each box and answers from a script.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace client {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo };
+enum class MsgResult { Ok, Cancel, Yes, No };
+
+class DialogProvider {
+public:
+    virtual ~DialogProvider() = default;
+    // Texts are Windows-1252.
+    virtual MsgResult MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) = 0;
+    // nullopt when the box was cancelled (the caller sees empty text, as the system's box gives).
+    virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                                std::string_view defaultText) = 0;
+};
+
+// The provider in force; the program's real boxes when none was installed.
+DialogProvider& Dialogs();
+// Installs `provider` (not owned) or, with nullptr, the real boxes again.
+void SetDialogProvider(DialogProvider* provider);
+
+inline MsgResult MsgBox(std::string_view text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                        std::string_view title = {}) {
+    return Dialogs().MsgBox(text, buttons, icon, title);
+}
+
+} // namespace client
