@@ -3,7 +3,9 @@
 #include "platform/text_encoding.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace client {
@@ -11,22 +13,38 @@ namespace {
 
 class QtDialogs final : public DialogProvider {
 public:
-    MsgResult MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon, std::string_view title) override {
+    MsgResult MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
+                     std::string_view title) override {
         QMessageBox box;
         box.setTextFormat(Qt::PlainText);
         box.setText(ToQString(text));
         box.setWindowTitle(ToQString(title));
         switch (icon) {
-        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::None: break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::None:
+            break;
         }
         switch (buttons) {
-        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MsgButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         }
         int r = box.exec();
         if (r == QMessageBox::Yes) return MsgResult::Yes;
@@ -37,11 +55,25 @@ public:
 
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override {
-        bool ok = false;
-        QString answer = QInputDialog::getText(nullptr, ToQString(title), ToQString(prompt), QLineEdit::Normal,
-                                               ToQString(defaultText), &ok);
-        if (!ok) return std::nullopt;
-        return FromQString(answer);
+        QInputDialog box;
+        box.setInputMode(QInputDialog::TextInput);
+        box.setWindowTitle(ToQString(title));
+        box.setLabelText(ToQString(prompt));
+        box.setTextValue(ToQString(defaultText));
+        // The prompt label would otherwise guess rich text from the prompt's content.
+        for (QLabel* label : box.findChildren<QLabel*>())
+            label->setTextFormat(Qt::PlainText);
+        if (box.exec() != QDialog::Accepted) return std::nullopt;
+        return FromQString(box.textValue());
+    }
+
+    std::optional<uint32_t> ChooseColor(uint32_t initial) override {
+        QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
+                     static_cast<int>((initial >> 16) & 0xFF));
+        QColor chosen = QColorDialog::getColor(start, nullptr);
+        if (!chosen.isValid()) return std::nullopt;
+        return static_cast<uint32_t>(chosen.red()) | static_cast<uint32_t>(chosen.green()) << 8 |
+               static_cast<uint32_t>(chosen.blue()) << 16;
     }
 };
 
@@ -54,6 +86,8 @@ DialogProvider& Dialogs() {
     return g_provider ? *g_provider : real;
 }
 
-void SetDialogProvider(DialogProvider* provider) { g_provider = provider; }
+void SetDialogProvider(DialogProvider* provider) {
+    g_provider = provider;
+}
 
 } // namespace client
