@@ -1,0 +1,197 @@
+#include "net/login_messages.h"
+
+#include "core/numbers.h"
+#include "core/play_standin.h"
+#include "core/records_standin.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "platform/dialogs.h"
+#include "platform/error.h"
+#include "platform/events.h"
+#include "platform/launch.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "screens/login_windows.h"
+
+#include <limits>
+
+namespace client {
+namespace {
+
+const std::string& Field(const MessageParts& parts, size_t n, std::string_view source) {
+    if (n >= parts.size()) RaiseError(ErrIndexOutOfRange, source);
+    return parts[n];
+}
+
+std::string Trimmed(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string FitText(std::string_view text, size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+// Bytes the tables of the limits take, counted generously from the records' sizes, and the most
+// the client lets a server make it allocate. The map-sized back buffer of the game view counts too.
+constexpr long double kMemoryBudget = 1024.0L * 1024 * 1024;
+constexpr long double kCellBytes = 256, kMapBytes = 512, kPlayerBytes = 16384, kSpellAnimationBytes = 64,
+                      kTemplateBytes = 4096, kSmallBytes = 64;
+// Tile positions travel as bytes: a map wider or taller than 256 cells has cells nobody can reach.
+constexpr int32_t kMaxMapIndex = 255;
+
+} // namespace
+
+void ValidateLimits(const GameLimits& l) {
+    constexpr std::string_view source = "maxinfo";
+    for (int32_t v : {l.players, l.items, l.npcs, l.shops, l.spells, l.maps, l.mapItems, l.mapX, l.mapY,
+                      l.emoticons, l.level, l.quests})
+        if (v < 0) RaiseError(ErrOverflow, source);
+    if (l.mapX > kMaxMapIndex || l.mapY > kMaxMapIndex) RaiseError(ErrOverflow, source);
+    long double cells = (static_cast<long double>(l.mapX) + 1) * (static_cast<long double>(l.mapY) + 1);
+    long double spellAnimations = static_cast<long double>(l.mapX) * l.mapY; // fits: both at most 255
+    long double bytes = static_cast<long double>(l.maps) * (kMapBytes + cells * kCellBytes) + cells +
+                        static_cast<long double>(l.players) *
+                            (kPlayerBytes + spellAnimations * kSpellAnimationBytes + kSmallBytes) +
+                        (static_cast<long double>(l.items) + l.npcs + l.shops + l.spells + l.quests) * kTemplateBytes +
+                        (2.0L * l.mapItems + l.emoticons + 1) * kSmallBytes + cells * 32 * 32 * 4;
+    if (bytes > kMemoryBudget) RaiseError(7, source, "M\xE9moire insuffisante");
+}
+
+void HandleServerStatus(const MessageParts& parts) {
+    constexpr std::string_view source = "demandedeconnexion";
+    AwaitingServerStatus = false;
+    ServerCapacity = ValInt32(Field(parts, 3, source), source);
+    const std::string& f2 = Field(parts, 2, source);
+    double players = Val(Field(parts, 4, source)) - Val(f2) + ValInt32(f2, source);
+    PlayersConnected = RoundToInt32(players, source);
+    if (PlayersConnected < 0) PlayersConnected = 0;
+    ShowServerOnline(PlayersConnected, ServerCapacity);
+}
+
+void HandlePlainMsg(const MessageParts& parts) {
+    constexpr std::string_view source = "plainmsg";
+    const std::string& text = Field(parts, 1, source);
+    if (text.empty()) return;
+    int32_t code = ValInt32(Field(parts, 2, source), source);
+    MsgBox(text, MsgButtons::Ok, MsgIcon::None, GameTitle);
+    if (code != 6 && MainGameWindowVisible()) HideMainGameWindow();
+    switch (code) {
+    case 1:
+    case 4:
+    case 5: HideWaitBox(); break;
+    case 2:
+        ShowLoginScreen();
+        HideWaitBox();
+        break;
+    case 3:
+        HideWaitBox();
+        ShowLoginScreen();
+        break;
+    case 6:
+        if (FileExistsInAppFolder("Updater.exe")) {
+            StartAppProgram("Updater.exe");
+            ShutdownClient();
+        }
+        MsgBox("L'updateur est introuvable !", MsgButtons::Ok, MsgIcon::Critical, "Erreur");
+        ExitProcess(0);
+    default: break;
+    }
+}
+
+void HandleAlertMsg(const MessageParts& parts) {
+    const std::string& text = Field(parts, 1, "alertmsg");
+    HideMainGameWindow();
+    ShowLoginScreen();
+    DoEvents();
+    MsgBox(text, MsgButtons::Ok, MsgIcon::None, GameTitle);
+    ShutdownClient();
+}
+
+void HandleMaxInfo(const MessageParts& parts) {
+    constexpr std::string_view source = "maxinfo";
+    std::string title = Trimmed(Field(parts, 1, source));
+    int32_t v[12];
+    for (size_t i = 0; i < 12; ++i) v[i] = ValInt32(Field(parts, 2 + i, source), source);
+    GameLimits limits{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+    // Checked before anything changes: refused limits leave the tables of the earlier limits whole.
+    ValidateLimits(limits);
+
+    GameTitle = title;
+    MaxPlayers = limits.players;
+    MaxItems = limits.items;
+    MaxNpcs = limits.npcs;
+    MaxShops = limits.shops;
+    MaxSpells = limits.spells;
+    MaxMaps = limits.maps;
+    MaxMapItems = limits.mapItems;
+    MaxMapX = limits.mapX;
+    MaxMapY = limits.mapY;
+    MaxEmoticons = limits.emoticons;
+    MaxLevel = limits.level;
+    MaxQuests = limits.quests;
+    SpellAnimationCapacity = MaxMapX * MaxMapY;
+    FloatingTextCount = 5;
+    SizeLimitTables();
+
+    for (long i = 0; i <= MaxEmoticons; ++i) {
+        Emoticons[i].Pic = 0;
+        Emoticons[i].Command.clear();
+    }
+    ClearDoorStates();
+    for (int32_t slot = 1; slot <= MaxPlayers; ++slot) ResetPlayer(slot);
+    ResetAllMaps();
+    for (int32_t map = 1; map <= MaxMaps; ++map) {
+        DoEvents();
+        ReadMapCache(map);
+    }
+    ApplicationTitle = GameTitle;
+}
+
+void HandleClassesData(const MessageParts& parts) {
+    constexpr std::string_view source = "classesdata";
+    uint8_t maxClass = ValByte(Field(parts, 1, source), source);
+    MaxClassIndex = maxClass;
+    ClassTemplates.Resize(0, maxClass);
+    // The seven values go to these entries of ClassValues, in message order.
+    static constexpr int kValueSlot[7] = {6, 7, 2, 3, 4, 5, 1};
+    for (int n = 0; n <= maxClass; ++n) {
+        size_t k = 2 + 8 * static_cast<size_t>(n);
+        ClassTemplate& cls = ClassTemplates[n];
+        cls.Name = FitText(Field(parts, k, source), 20);
+        for (int j = 0; j < 7; ++j) cls.ClassValues[kValueSlot[j]] = ValInt32(Field(parts, k + 1 + j, source), source);
+    }
+}
+
+void HandleAllChars(const MessageParts& parts) {
+    constexpr std::string_view source = "allchars";
+    std::array<CharacterSlotInfo, 3> entries;
+    for (size_t i = 1; i <= 3; ++i) {
+        entries[i - 1].name = Field(parts, 3 * i - 2, source);
+        entries[i - 1].className = Field(parts, 3 * i - 1, source);
+        entries[i - 1].level = NumberText(Field(parts, 3 * i, source));
+    }
+    ShowCharacterChoice(entries);
+}
+
+void HandleLoginOk(const MessageParts& parts) {
+    StopMusicPlayback();
+    PlaySfx("MENU_Ouverture.wav");
+    HideConnectButton();
+    LocalSlot = ValInt32(Field(parts, 1, "loginok"), "loginok");
+    HideWaitBox();
+}
+
+void HandleInGame(const MessageParts&) {
+    ShowLoadingWindow();
+    Playing = true;
+    HideLoginScreen();
+    EnterWorld();
+    RunPlayLoop();
+}
+
+} // namespace client

@@ -1,0 +1,18 @@
+#include "screens/FraNewPers.h"
+
+#include "core/records_standin.h"
+#include "platform/text_encoding.h"
+#include "screens/login_windows.h"
+
+namespace client {
+
+FraNewPers::FraNewPers(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName("FraNewPers");
+    resize(400, 200);
+    txtName = new QLineEdit(this);
+    txtName->setGeometry(20, 20, 200, 24);
+    cmbClass = new QComboBox(this);
+    cmbClass->hide();
+}
+
+} // namespace client

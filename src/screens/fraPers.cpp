@@ -1,0 +1,122 @@
+#include "screens/fraPers.h"
+
+#include "core/records_standin.h"
+#include "core/sound.h"
+#include "net/account_senders.h"
+#include "net/connection.h"
+#include "platform/text_encoding.h"
+#include "screens/FraNewPers.h"
+#include "screens/login_windows.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace client {
+namespace {
+
+constexpr int kNameY[3] = {1680, 3360, 4920};
+constexpr int kClassY[3] = {2040, 3720, 5280};
+constexpr int kLevelY[3] = {2400, 4080, 5640};
+constexpr int kUseY[3] = {1995, 3705, 5355};
+
+template <class L>
+L* SlotLabel(QWidget* parent, const char* caption, int x, int y, const char* colour) {
+    auto* label = new L(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    label->setGeometry(Twips(x), Twips(y), Twips(3000), Twips(300));
+    QFont font("Arial Black");
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    font.setItalic(true);
+    label->setFont(font);
+    label->setStyleSheet(QString("color: %1;").arg(colour));
+    return label;
+}
+
+std::string Trimmed(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+} // namespace
+
+fraPers::fraPers(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName("fraPers");
+    setFixedSize(Twips(12180), Twips(6645));
+    setFocusPolicy(Qt::StrongFocus);
+    Pic = new QLabel(this);
+    Pic->setGeometry(TwipsRect(0, 0, 12180, 6645));
+    Pic->setPixmap(LoadSkin("Themes/L/7.yrk"));
+    animation = std::make_unique<BackgroundAnimation>(
+        this, std::array<std::string, 5>{"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk", "Themes/L/5.yrk",
+                                         "Themes/L/6.yrk"});
+    for (int i = 0; i < 3; ++i) {
+        lblname[i] = SlotLabel<QLabel>(this, "Nom", 7680, kNameY[i], "white");
+        lblclass[i] = SlotLabel<QLabel>(this, "Classe", 7665, kClassY[i], "white");
+        lbllevel[i] = SlotLabel<QLabel>(this, "level", 7680, kLevelY[i], "white");
+        Use[i] = SlotLabel<ClickLabel>(this, "", 10935, kUseY[i], "rgb(0,255,0)");
+        Use[i]->resize(Twips(1200), Twips(300));
+        Use[i]->setCursor(Qt::PointingHandCursor);
+        connect(Use[i], &ClickLabel::clicked, this, [this, i] { Use_Click(i); });
+    }
+    Label2 = new ClickLabel(this);
+    Label2->setGeometry(TwipsRect(11640, 0, 495, 375));
+    Label2->setCursor(Qt::PointingHandCursor);
+    connect(Label2, &ClickLabel::clicked, this, [this] { Label2_Click(); });
+    // Loading the window takes the login screen away and starts the background.
+    HideLoginScreen();
+    animation->Start();
+}
+
+fraPers::~fraPers() = default;
+
+void fraPers::Use_Click(int index) {
+    if (LocalSlot != 0) return;
+    ChosenSlot = index + 1;
+    if (!ConnectSocket()) return;
+    if (Trimmed(FromQString(Use[index]->text())) != "CREER") {
+        int slot = ChosenSlot;
+        UnloadCharacterChoice(); // `this` is gone from here on
+        StopMusicPlayback();
+        StopServerStatusPoll();
+        SendCharacterChoice(slot);
+        return;
+    }
+    PlaySfx("MENU_Valider.wav");
+    OpenCharacterCreation();
+    HideLoginScreen();
+}
+
+void fraPers::Label2_Click() {
+    PlaySfx("MENU_Fermer.wav");
+    CloseSocket();
+    UnloadCharacterChoice(); // `this` is gone from here on
+    ShowLoginScreen();
+}
+
+void fraPers::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return Use_Click(0);
+    QWidget::keyPressEvent(event);
+}
+
+void fraPers::closeEvent(QCloseEvent* event) {
+    // Only the window's own buttons take it away.
+    event->ignore();
+}
+
+void fraPers::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    DragImg = 1;
+    dragFrom = event->position().toPoint();
+}
+
+void fraPers::mouseMoveEvent(QMouseEvent* event) {
+    if (DragImg == 1) move(pos() + event->position().toPoint() - dragFrom);
+}
+
+void fraPers::mouseReleaseEvent(QMouseEvent*) { DragImg = 0; }
+
+} // namespace client

@@ -1,0 +1,261 @@
+#include "screens/frmMainMenu.h"
+
+#include "core/numbers.h"
+#include "core/records_standin.h"
+#include "core/sound.h"
+#include "core/startup.h"
+#include "net/account_senders.h"
+#include "net/connection.h"
+#include "net/endpoint_standin.h"
+#include "net/login_messages.h"
+#include "net/message_builder_standin.h"
+#include "platform/dialogs.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "platform/text_encoding.h"
+#include "platform/web_links.h"
+#include "screens/login_windows.h"
+#include "screens/remembered_password.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace client {
+namespace {
+
+constexpr std::string_view kAccountFile = "Config/Account.ini";
+constexpr const char* kBuildNumber = "4021";
+
+std::string Trimmed(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+void StartMenuMusic() {
+    StartMusicPlayback(FileExistsInAppFolder("Music/mainmenu.mid") ? "mainmenu.mid" : "mainmenu.mp3");
+}
+
+void Refuse(std::string_view text) { MsgBox(text, MsgButtons::Ok, MsgIcon::None, ApplicationTitle); }
+
+QLineEdit* LoginBox(QWidget* parent, QRect place) {
+    auto* box = new QLineEdit(parent);
+    box->setGeometry(place);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaxLength(20);
+    box->setFrame(false);
+    box->setFont(QFont("Tahoma", 9, QFont::Bold));
+    box->setStyleSheet("QLineEdit { color: white; background: black; }");
+    return box;
+}
+
+QLabel* Caption(QWidget* parent, const char* cp1252, int x, int y) {
+    auto* label = new QLabel(ToQString(cp1252), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->move(Twips(x), Twips(y));
+    label->setStyleSheet("color: white;");
+    label->adjustSize();
+    return label;
+}
+
+ClickLabel* Button(QWidget* parent, QRect place, const char* skin) {
+    auto* button = new ClickLabel(parent);
+    button->setGeometry(place);
+    button->setPixmap(LoadSkin(skin));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void SetStatusLine(QLabel* label, QColor colour, std::string_view text) {
+    label->setStyleSheet(QString("color: %1;").arg(colour.name()));
+    label->setText(ToQString(text));
+    label->adjustSize();
+}
+
+} // namespace
+
+frmMainMenu::frmMainMenu() {
+    setObjectName("frmMainMenu");
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+    setFixedSize(Twips(12180), Twips(6645));
+    setWindowTitle(ToQString(ApplicationTitle));
+
+    Pic = new QLabel(this);
+    Pic->setGeometry(TwipsRect(0, 0, 12180, 6645));
+    Pic->setPixmap(LoadSkin("Themes/L/1.yrk"));
+    animation = std::make_unique<BackgroundAnimation>(
+        this, std::array<std::string, 5>{"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk", "Themes/L/5.yrk",
+                                         "Themes/L/6.yrk"});
+    tmr_etatserveur = new QTimer(this);
+    tmr_etatserveur->setInterval(10000);
+    connect(tmr_etatserveur, &QTimer::timeout, this, [this] { tmr_etatserveur_Timer(); });
+
+    txtName = LoginBox(this, TwipsRect(8280, 1800, 2925, 210));
+    txtPassword = LoginBox(this, TwipsRect(8280, 2340, 2925, 210));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    connect(txtName, &QLineEdit::returnPressed, this, [this] { picConnect_Click(); });
+    connect(txtPassword, &QLineEdit::returnPressed, this, [this] { picConnect_Click(); });
+    Label5[0] = Caption(this, "Compte :", 9360, 1560);
+    Label5[1] = Caption(this, "Mot de passe :", 9240, 2080);
+    Check2 = new QCheckBox(this);
+    Check2->setGeometry(TwipsRect(9240, 2600, 195, 195));
+    Label1 = Caption(this, "Sauvegarde ?", 9480, 2600);
+
+    picConnect = new ClickLabel(this);
+    picConnect->setGeometry(TwipsRect(8400, 2880, 2565, 315));
+    picConnect->setCursor(Qt::PointingHandCursor);
+    connect(picConnect, &ClickLabel::clicked, this, [this] { picConnect_Click(); });
+    ucAniGIF1 = Button(this, TwipsRect(7740, 3480, 4425, 600), "Themes/L/11.yrk");
+    ucAniGIF2 = Button(this, TwipsRect(8030, 4080, 4155, 465), "Themes/L/12.yrk");
+    ucAniGIF3 = Button(this, TwipsRect(8460, 4680, 3720, 435), "Themes/L/13.yrk");
+    ucAniGIF4 = Button(this, TwipsRect(8800, 5160, 3375, 405), "Themes/L/14.yrk");
+    connect(ucAniGIF1, &ClickLabel::clicked, this, [this] { ucAniGIF1_Click(); });
+    connect(ucAniGIF2, &ClickLabel::clicked, this, [this] { ucAniGIF2_Click(); });
+    connect(ucAniGIF3, &ClickLabel::clicked, this, [this] { ucAniGIF3_Click(); });
+    connect(ucAniGIF4, &ClickLabel::clicked, this, [this] { ucAniGIF4_Click(); });
+    picQuit = new ClickLabel(this);
+    picQuit->setGeometry(TwipsRect(11760, 0, 435, 495));
+    picQuit->setCursor(Qt::PointingHandCursor);
+    connect(picQuit, &ClickLabel::clicked, this, [this] { picQuit_Click(); });
+
+    enligne = new QLabel(this);
+    enligne->setTextFormat(Qt::PlainText);
+    enligne->move(Twips(6240), Twips(6240));
+    enligne->setFont(QFont("Palatino Linotype", 9, QFont::Bold));
+    SetStatusLine(enligne, QColor(255, 0, 0), std::string(27, ' ') + std::string(kServerClosedText));
+    Label2 = Caption(this, "Version: 4.0", 10920, 6240);
+    version = new QLabel(this);
+    version->hide();
+    connexionOK = new QLabel(ToQString("Tu es connect\xE9 au serveur"), this);
+    connexionOK->setTextFormat(Qt::PlainText);
+    connexionOK->setStyleSheet("color: rgb(0,255,0);");
+    connexionOK->move(Twips(2280), Twips(6840));
+    connexionOK->adjustSize();
+    connexionOK->hide();
+}
+
+frmMainMenu::~frmMainMenu() = default;
+
+void frmMainMenu::Load() {
+    animation->Start();
+    StartMenuMusic();
+    SetWindowTransparency(this, 240);
+    if (AwaitingServerStatus) return;
+    ServerAddress = GetIniValue("IPCONFIG", "IP", "Config/IpConfig.ini");
+    ServerPort = "5236";
+    CheckServerStatus();
+    version->setText(kBuildNumber);
+    SendToServer(BuildMessage("demandedeconnexion", {"0", FromQString(version->text())}));
+    PutIniValue("INFO", "back", "0", kAccountFile);
+    InitKeyNames();
+    if (GetIniValue("CONFIG", "Music", kAccountFile) == "1") StartMenuMusic();
+    std::string account = Trimmed(GetIniValue("INFO", "Account", kAccountFile));
+    std::string password = Trimmed(LoadRememberedPassword(account));
+    txtName->setText(ToQString(account));
+    txtPassword->setText(ToQString(password));
+    Check2->setChecked(!password.empty());
+    txtName->selectAll();
+    SetWindowTransparency(this, 245);
+    tmr_etatserveur->start();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    txtName->setFocus();
+}
+
+bool frmMainMenu::CheckServerStatus() {
+    CloseSocket();
+    SetRemoteEndpoint(ServerAddress, static_cast<int>(Val(ServerPort)));
+    return ConnectSocket();
+}
+
+void frmMainMenu::tmr_etatserveur_Timer() {
+    if (!ConnectSocket()) CheckServerStatus();
+    version->setText(kBuildNumber);
+    SendToServer(BuildMessage("demandedeconnexion", {"0", kBuildNumber}, false));
+    if (!ConnectSocket()) {
+        SetStatusLine(enligne, QColor(255, 0, 0), std::string(26, ' ') + std::string(kServerClosedText));
+        connexionOK->hide();
+    }
+}
+
+void frmMainMenu::picConnect_Click() {
+    if (WaitBoxVisible()) return;
+    ShowWaitBox();
+    if (!ConnectSocket()) {
+        Refuse("Tu n'es pas connect\xE9 au serveur");
+        return HideWaitBox();
+    }
+    PlaySfx("MENU_Valider.wav");
+    if (!(PlayersConnected < ServerCapacity)) {
+        Refuse("Aucune place disponible ou le serveur est actuellement hors ligne");
+        return HideWaitBox();
+    }
+    std::string name = FromQString(txtName->text()), password = FromQString(txtPassword->text());
+    std::string trimmedName = Trimmed(name), trimmedPassword = Trimmed(password);
+    if (trimmedName.empty() || trimmedPassword.empty()) return HideWaitBox();
+    if (trimmedName.size() < 3 || trimmedPassword.size() < 3) {
+        Refuse("Votre nom et votre mot de passe doivent contenir plus de 3 caract\xE9res");
+        return HideWaitBox();
+    }
+    if (LocalSlot != 0) return;
+    SendLoginRequest(name, password);
+    PutIniValue("INFO", "Account", name, kAccountFile);
+    SaveRememberedPassword(name, password, Check2->isChecked());
+}
+
+void frmMainMenu::ucAniGIF1_Click() {
+    if (WaitBoxVisible()) return;
+    if (ConnectSocket()) {
+        PlaySfx("MENU_Valider.wav");
+        ShowAccountCreation();
+    } else {
+        Refuse("Tu n'es pas connect\xE9 au serveur");
+    }
+}
+
+void frmMainMenu::ucAniGIF2_Click() {
+    if (WaitBoxVisible()) return;
+    if (!ConnectSocket()) return Refuse("Tu n'es pas connect\xE9 au serveur");
+    std::string status = FromQString(enligne->text());
+    size_t first = status.find_first_not_of(' ');
+    if (first != std::string::npos && std::string_view(status).substr(first) == kServerClosedText)
+        return Refuse("Jeux fermer ou version du jeux non \xE0 jour!");
+    PlaySfx("MENU_Valider.wav");
+    ShowPasswordChange();
+}
+
+void frmMainMenu::LinkButton(const char* key) {
+    PlaySfx("MENU_Valider.wav");
+    OpenWebAddress(GetIniValue("SERVER0", key, "Config/Serveur.ini"));
+}
+
+void frmMainMenu::ucAniGIF3_Click() { LinkButton("forum"); }
+void frmMainMenu::ucAniGIF4_Click() { LinkButton("facebook"); }
+
+void frmMainMenu::picQuit_Click() {
+    PlaySfx("MENU_Fermer.wav");
+    StopMusicPlayback();
+    ShutdownClient();
+}
+
+void frmMainMenu::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    ShutdownClient();
+}
+
+void frmMainMenu::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    DragImg = 1;
+    dragFrom = event->position().toPoint();
+}
+
+void frmMainMenu::mouseMoveEvent(QMouseEvent* event) {
+    if (DragImg == 1) move(pos() + event->position().toPoint() - dragFrom);
+}
+
+void frmMainMenu::mouseReleaseEvent(QMouseEvent*) { DragImg = 0; }
+
+} // namespace client

@@ -1,0 +1,98 @@
+// The login screen: account name and password (optionally remembered), the connect button, the
+// server status line kept fresh by a 10 s poll, the looping background and four animated buttons
+// (new account, password change, forum and social page links). Loaded once at start-up and hidden,
+// never unloaded while the client runs: closing it ends the client.
+#pragma once
+
+#include "screens/background_animation.h"
+#include "screens/window_kit_standin.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+namespace client {
+
+class frmMainMenu : public QWidget {
+    Q_OBJECT
+public:
+    frmMainMenu();
+    ~frmMainMenu() override;
+
+    // The load sequence: music, status request, remembered account, then shown.
+    void Load();
+    // Closes the socket, points it at the server and connects (waits up to 3 s).
+    bool CheckServerStatus();
+
+    void picConnect_Click();
+    void ucAniGIF1_Click();
+    void ucAniGIF2_Click();
+    void ucAniGIF3_Click();
+    void ucAniGIF4_Click();
+    void picQuit_Click();
+    void tmr_etatserveur_Timer();
+
+    std::string ServerAddress;
+    std::string ServerPort = "5236";
+
+    QLabel* Pic = nullptr;
+    std::unique_ptr<BackgroundAnimation> animation;
+    QTimer* tmr_etatserveur = nullptr;
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QLabel* Label5[2]{};
+    QCheckBox* Check2 = nullptr;
+    QLabel* Label1 = nullptr;
+    ClickLabel* picConnect = nullptr;
+    ClickLabel* ucAniGIF1 = nullptr;
+    ClickLabel* ucAniGIF2 = nullptr;
+    ClickLabel* ucAniGIF3 = nullptr;
+    ClickLabel* ucAniGIF4 = nullptr;
+    ClickLabel* picQuit = nullptr;
+    QLabel* enligne = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* version = nullptr;
+    QLabel* connexionOK = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void LinkButton(const char* key);
+    int DragImg = 0;
+    QPoint dragFrom;
+};
+
+// The caption of `enligne` while the server is closed, after its leading blanks.
+inline constexpr std::string_view kServerClosedText = "...::: Jeux fermer :::...";
+
+} // namespace client
+
+namespace client {
+
+// The windows of the login road as they stand (nullptr for one not loaded). The login screen is made
+// on first use.
+frmMainMenu& MainMenuWindow();
+class FraWAIT;
+class Chargement;
+class fraPers;
+class FraNewPers;
+class FraNew;
+class FraCle;
+FraWAIT* WaitBoxWindow();
+Chargement* LoadingWindow();
+fraPers* CharacterChoiceWindow();
+FraNewPers* CharacterCreationWindow();
+FraNew* AccountCreationWindow();
+FraCle* PasswordChangeWindow();
+// Destroys every window of the login road (the tests' fresh start).
+void UnloadLoginRoadWindows();
+
+} // namespace client

@@ -1,0 +1,225 @@
+// The windows of the login road and what the protocol side does to them. Each window lives in one
+// QPointer: made on first use, destroyed directly by its unload (never deferred: the play loop may
+// run inside a handler of these windows and the main event loop would not come back to delete it).
+#include "screens/login_windows.h"
+
+#include "core/records_standin.h"
+#include "platform/host_info.h"
+#include "platform/text_encoding.h"
+#include "screens/Chargement.h"
+#include "screens/FraNew.h"
+#include "screens/FraNewPers.h"
+#include "screens/FraWAIT.h"
+#include "screens/fraPers.h"
+#include "screens/frmMainMenu.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace client {
+namespace {
+
+QPointer<frmMainMenu> g_mainMenu;
+QPointer<FraWAIT> g_wait;
+QPointer<Chargement> g_loading;
+QPointer<fraPers> g_choice;
+QPointer<FraNewPers> g_creation;
+QPointer<FraNew> g_newAccount;
+QPointer<FraCle> g_passwordChange;
+
+template <class W>
+void Unload(QPointer<W>& window) {
+    if (W* w = window.data()) {
+        window.clear();
+        delete w;
+    }
+}
+
+void CentreOn(QWidget* window, QWidget* owner) {
+    if (owner) window->move(owner->geometry().center() - window->rect().center());
+}
+
+// Waits in a nested event loop until `window` is hidden or destroyed.
+class ModalWait : public QObject {
+public:
+    explicit ModalWait(QWidget* window) : window_(window) {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, &loop_, &QEventLoop::quit);
+    }
+    void Run() {
+        if (window_ && window_->isVisible()) loop_.exec();
+        if (window_) window_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QEventLoop loop_;
+};
+
+void ShowModal(QWidget* window) {
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    ModalWait(window).Run();
+}
+
+std::string Trimmed(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+} // namespace
+
+frmMainMenu& MainMenuWindow() {
+    if (!g_mainMenu) g_mainMenu = new frmMainMenu;
+    return *g_mainMenu;
+}
+FraWAIT* WaitBoxWindow() { return g_wait; }
+Chargement* LoadingWindow() { return g_loading; }
+fraPers* CharacterChoiceWindow() { return g_choice; }
+FraNewPers* CharacterCreationWindow() { return g_creation; }
+FraNew* AccountCreationWindow() { return g_newAccount; }
+FraCle* PasswordChangeWindow() { return g_passwordChange; }
+
+void UnloadLoginRoadWindows() {
+    Unload(g_creation);
+    Unload(g_choice);
+    Unload(g_newAccount);
+    Unload(g_passwordChange);
+    Unload(g_loading);
+    Unload(g_wait);
+    Unload(g_mainMenu);
+}
+
+void SetLoginBoxes(std::string_view accountName, std::string_view password) {
+    MainMenuWindow().txtName->setText(ToQString(accountName));
+    MainMenuWindow().txtPassword->setText(ToQString(password));
+}
+
+void ShowWaitBox() {
+    if (!g_wait) g_wait = new FraWAIT(&MainMenuWindow());
+    CentreOn(g_wait, &MainMenuWindow());
+    g_wait->show();
+}
+
+void HideWaitBox() {
+    if (g_wait) g_wait->hide();
+}
+
+bool WaitBoxVisible() { return g_wait && g_wait->isVisible(); }
+
+void ShowLoginScreen() {
+    MainMenuWindow().show();
+    MainMenuWindow().raise();
+}
+
+void HideLoginScreen() {
+    if (g_mainMenu) g_mainMenu->hide();
+}
+
+void ShowServerOnline(int32_t playersConnected, int32_t capacity) {
+    frmMainMenu& menu = MainMenuWindow();
+    std::string text = "Serveur en ligne - Nombre de joueurs connect\xE9s : " + std::to_string(playersConnected) +
+                       " / " + std::to_string(capacity);
+    // 60000 as a colour value: red 96, green 234, blue 0.
+    menu.enligne->setStyleSheet("color: rgb(96,234,0);");
+    menu.enligne->setText(ToQString(text));
+    menu.enligne->adjustSize();
+    menu.connexionOK->show();
+}
+
+void StopServerStatusPoll() {
+    if (g_mainMenu) g_mainMenu->tmr_etatserveur->stop();
+}
+
+void HideConnectButton() { MainMenuWindow().picConnect->hide(); }
+
+void ShowLoadingWindow() {
+    if (!g_loading) g_loading = new Chargement(&MainMenuWindow());
+    g_loading->SetProgressTwips(0);
+    CentreOn(g_loading, &MainMenuWindow());
+    g_loading->show();
+    g_loading->repaint();
+}
+
+void ShowCharacterChoice(const std::array<CharacterSlotInfo, 3>& entries) {
+    Unload(g_choice);
+    g_choice = new fraPers(&MainMenuWindow());
+    SetWindowTransparency(g_choice, 245);
+    HideWaitBox();
+    for (int i = 0; i < 3; ++i) {
+        const CharacterSlotInfo& slot = entries[i];
+        if (!slot.name.empty()) {
+            g_choice->Use[i]->setText("START");
+            g_choice->lblname[i]->setText(ToQString("Pseudo : " + Trimmed(slot.name)));
+            g_choice->lblclass[i]->setText(ToQString("Personnage : " + Trimmed(slot.className)));
+            g_choice->lbllevel[i]->setText(ToQString("Level " + slot.level));
+        } else {
+            g_choice->lblclass[i]->setText("Place Vide");
+            QFont font = g_choice->lblclass[i]->font();
+            font.setPointSize(10);
+            g_choice->lblclass[i]->setFont(font);
+            g_choice->lblname[i]->setText("");
+            g_choice->lbllevel[i]->setText("");
+            g_choice->Use[i]->setText("CREER");
+        }
+    }
+    CentreOn(g_choice, &MainMenuWindow());
+    ShowModal(g_choice);
+}
+
+void UnloadCharacterChoice() { Unload(g_choice); }
+void UnloadAccountCreation() { Unload(g_newAccount); }
+void UnloadCharacterCreation() { Unload(g_creation); }
+
+void OpenCharacterCreation() {
+    if (!g_creation) g_creation = new FraNewPers(&MainMenuWindow());
+    g_creation->txtName->clear();
+    g_creation->cmbClass->clear();
+    for (long n = 0; n <= MaxClassIndex; ++n) g_creation->cmbClass->addItem(ToQString(Trimmed(ClassTemplates[n].Name)));
+    g_creation->cmbClass->setCurrentIndex(0);
+    ShowModal(g_creation);
+}
+
+void ShowAccountCreation() {
+    if (!g_newAccount) g_newAccount = new FraNew(&MainMenuWindow());
+    g_newAccount->show();
+}
+
+void ShowPasswordChange() {
+    if (!g_passwordChange) g_passwordChange = new FraCle(&MainMenuWindow());
+    ShowModal(g_passwordChange);
+}
+
+// Stand-ins for the main game window until it lands.
+bool MainGameWindowVisible() { return false; }
+void HideMainGameWindow() {}
+
+std::string addressMac() {
+    auto bytes = AdapterHardwareAddress();
+    return bytes ? MakeMacAddress(*bytes, "-") : std::string();
+}
+
+std::string MakeMacAddress(const std::vector<uint8_t>& bytes, std::string_view separator) {
+    if (bytes.size() != 6) return {};
+    std::string out;
+    for (size_t i = 0; i < 6; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", bytes[i]);
+        if (i) out += separator;
+        out += pair;
+    }
+    return out;
+}
+
+} // namespace client
