@@ -2,12 +2,13 @@
 // progress bar Picture2, whose width in twips is the progress (0 to 4640).
 #pragma once
 
+#include "platform/player_window.h"
+
 #include <QLabel>
-#include <QWidget>
 
 namespace client {
 
-class Chargement : public QWidget {
+class Chargement : public PlayerWindow {
     Q_OBJECT
 public:
     explicit Chargement(QWidget* owner);

@@ -1,25 +1,25 @@
 // Stand-ins for the account-creation window and the password change until their work lands.
 #pragma once
 
-#include <QWidget>
+#include "platform/player_window.h"
 
 namespace client {
 
-class FraNew : public QWidget {
+class FraNew : public PlayerWindow {
     Q_OBJECT
 public:
-    explicit FraNew(QWidget* owner) : QWidget(owner, Qt::Window) {
-        setObjectName("FraNew");
-        resize(400, 300);
+    explicit FraNew(QWidget* owner) : PlayerWindow("FraNew", owner) {
+        SetLayered(false);
+        SetGeometryTwips(0, 0, 6000, 4500);
     }
 };
 
-class FraCle : public QWidget {
+class FraCle : public PlayerWindow {
     Q_OBJECT
 public:
-    explicit FraCle(QWidget* owner) : QWidget(owner, Qt::Window) {
-        setObjectName("FraCle");
-        resize(400, 300);
+    explicit FraCle(QWidget* owner) : PlayerWindow("FraCle", owner) {
+        SetLayered(false);
+        SetGeometryTwips(0, 0, 6000, 4500);
     }
 };
 

@@ -6,9 +6,8 @@
 
 namespace client {
 
-FraNewPers::FraNewPers(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
-    setObjectName("FraNewPers");
-    resize(400, 200);
+FraNewPers::FraNewPers(QWidget* owner) : PlayerWindow("FraNewPers", owner) {
+    SetGeometryTwips(0, 0, 6000, 3000);
     txtName = new QLineEdit(this);
     txtName->setGeometry(20, 20, 200, 24);
     cmbClass = new QComboBox(this);

@@ -4,11 +4,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QWidget>
+#include "platform/player_window.h"
 
 namespace client {
 
-class FraNewPers : public QWidget {
+class FraNewPers : public PlayerWindow {
     Q_OBJECT
 public:
     explicit FraNewPers(QWidget* owner);

@@ -2,16 +2,14 @@
 // server is pending; it has no behaviour of its own.
 #pragma once
 
-#include <QLabel>
-#include <QWidget>
+#include "platform/player_window.h"
 
 namespace client {
 
-class FraWAIT : public QWidget {
+class FraWAIT : public PlayerWindow {
     Q_OBJECT
 public:
     explicit FraWAIT(QWidget* owner);
-    QLabel* Pic = nullptr;
 };
 
 } // namespace client

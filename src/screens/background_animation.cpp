@@ -1,6 +1,6 @@
 #include "screens/background_animation.h"
 
-#include "screens/window_kit_standin.h"
+#include "platform/player_window.h"
 
 namespace client {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kNext[4] = {1, 2, 3, 0};
 BackgroundAnimation::BackgroundAnimation(QWidget* parent, const std::array<std::string, 5>& skinPaths) {
     for (int i = 0; i < 5; ++i) {
         annime[i] = new QLabel(parent);
-        annime[i]->setGeometry(TwipsRect(85, 360, 6080, 6220));
+        annime[i]->setGeometry(QRect(TwipsToPixels(85), TwipsToPixels(360), TwipsToPixels(6080), TwipsToPixels(6220)));
         annime[i]->setPixmap(LoadSkin(skinPaths[i]));
         annime[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         annime[i]->hide();

@@ -14,6 +14,8 @@
 namespace client {
 namespace {
 
+int Twips(int twips) { return TwipsToPixels(twips); }
+
 constexpr int kNameY[3] = {1680, 3360, 4920};
 constexpr int kClassY[3] = {2040, 3720, 5280};
 constexpr int kLevelY[3] = {2400, 4080, 5640};
@@ -43,13 +45,14 @@ std::string Trimmed(std::string_view text) {
 
 } // namespace
 
-fraPers::fraPers(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) {
-    setObjectName("fraPers");
-    setFixedSize(Twips(12180), Twips(6645));
+fraPers::fraPers(QWidget* owner) : PlayerWindow("fraPers", owner) {
+    SetGeometryTwips(0, 0, 12180, 6645);
     setFocusPolicy(Qt::StrongFocus);
-    Pic = new QLabel(this);
-    Pic->setGeometry(TwipsRect(0, 0, 12180, 6645));
-    Pic->setPixmap(LoadSkin("Themes/L/7.yrk"));
+    SetSkin("Themes/L/7.yrk");
+    SetAlpha(245);
+    Pic = new QWidget(this);
+    Pic->setGeometry(rect());
+    EnableDrag(Pic);
     animation = std::make_unique<BackgroundAnimation>(
         this, std::array<std::string, 5>{"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk", "Themes/L/5.yrk",
                                          "Themes/L/6.yrk"});
@@ -63,7 +66,7 @@ fraPers::fraPers(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindow
         connect(Use[i], &ClickLabel::clicked, this, [this, i] { Use_Click(i); });
     }
     Label2 = new ClickLabel(this);
-    Label2->setGeometry(TwipsRect(11640, 0, 495, 375));
+    Label2->setGeometry(Twips(11640), 0, Twips(495), Twips(375));
     Label2->setCursor(Qt::PointingHandCursor);
     connect(Label2, &ClickLabel::clicked, this, [this] { Label2_Click(); });
     // Loading the window takes the login screen away and starts the background.
@@ -99,7 +102,7 @@ void fraPers::Label2_Click() {
 
 void fraPers::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return Use_Click(0);
-    QWidget::keyPressEvent(event);
+    PlayerWindow::keyPressEvent(event);
 }
 
 void fraPers::closeEvent(QCloseEvent* event) {
@@ -107,16 +110,5 @@ void fraPers::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void fraPers::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    DragImg = 1;
-    dragFrom = event->position().toPoint();
-}
-
-void fraPers::mouseMoveEvent(QMouseEvent* event) {
-    if (DragImg == 1) move(pos() + event->position().toPoint() - dragFrom);
-}
-
-void fraPers::mouseReleaseEvent(QMouseEvent*) { DragImg = 0; }
 
 } // namespace client

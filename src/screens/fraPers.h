@@ -4,9 +4,8 @@
 #pragma once
 
 #include "screens/background_animation.h"
-#include "screens/window_kit_standin.h"
-
-#include <QWidget>
+#include "platform/player_window.h"
+#include "screens/click_label.h"
 
 #include <memory>
 
@@ -15,7 +14,7 @@ namespace client {
 // The slot 1..3 of the last click on a slot button.
 inline int ChosenSlot = 0;
 
-class fraPers : public QWidget {
+class fraPers : public PlayerWindow {
     Q_OBJECT
 public:
     explicit fraPers(QWidget* owner);
@@ -24,7 +23,7 @@ public:
     void Use_Click(int index);
     void Label2_Click();
 
-    QLabel* Pic = nullptr;
+    QWidget* Pic = nullptr; // the background picture: drag handle
     std::unique_ptr<BackgroundAnimation> animation;
     QLabel* lblname[3]{};
     QLabel* lblclass[3]{};
@@ -35,13 +34,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    int DragImg = 0;
-    QPoint dragFrom;
 };
 
 } // namespace client

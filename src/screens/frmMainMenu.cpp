@@ -24,6 +24,9 @@
 namespace client {
 namespace {
 
+int Twips(int twips) { return TwipsToPixels(twips); }
+QRect TwipsRect(int x, int y, int w, int h) { return QRect(Twips(x), Twips(y), Twips(w), Twips(h)); }
+
 constexpr std::string_view kAccountFile = "Config/Account.ini";
 constexpr const char* kBuildNumber = "4021";
 
@@ -76,15 +79,13 @@ void SetStatusLine(QLabel* label, QColor colour, std::string_view text) {
 
 } // namespace
 
-frmMainMenu::frmMainMenu() {
-    setObjectName("frmMainMenu");
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
-    setFixedSize(Twips(12180), Twips(6645));
+frmMainMenu::frmMainMenu() : PlayerWindow("frmMainMenu") {
+    SetGeometryTwips(0, 0, 12180, 6645);
     setWindowTitle(ToQString(ApplicationTitle));
-
-    Pic = new QLabel(this);
+    SetSkin("Themes/L/1.yrk");
+    Pic = new QWidget(this);
     Pic->setGeometry(TwipsRect(0, 0, 12180, 6645));
-    Pic->setPixmap(LoadSkin("Themes/L/1.yrk"));
+    EnableDrag(Pic);
     animation = std::make_unique<BackgroundAnimation>(
         this, std::array<std::string, 5>{"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk", "Themes/L/5.yrk",
                                          "Themes/L/6.yrk"});
@@ -95,8 +96,7 @@ frmMainMenu::frmMainMenu() {
     txtName = LoginBox(this, TwipsRect(8280, 1800, 2925, 210));
     txtPassword = LoginBox(this, TwipsRect(8280, 2340, 2925, 210));
     txtPassword->setEchoMode(QLineEdit::Password);
-    connect(txtName, &QLineEdit::returnPressed, this, [this] { picConnect_Click(); });
-    connect(txtPassword, &QLineEdit::returnPressed, this, [this] { picConnect_Click(); });
+    SetMainAction([this] { picConnect_Click(); });
     Label5[0] = Caption(this, "Compte :", 9360, 1560);
     Label5[1] = Caption(this, "Mot de passe :", 9240, 2080);
     Check2 = new QCheckBox(this);
@@ -141,7 +141,7 @@ frmMainMenu::~frmMainMenu() = default;
 void frmMainMenu::Load() {
     animation->Start();
     StartMenuMusic();
-    SetWindowTransparency(this, 240);
+    SetAlpha(240);
     if (AwaitingServerStatus) return;
     ServerAddress = GetIniValue("IPCONFIG", "IP", "Config/IpConfig.ini");
     ServerPort = "5236";
@@ -157,11 +157,11 @@ void frmMainMenu::Load() {
     txtPassword->setText(ToQString(password));
     Check2->setChecked(!password.empty());
     txtName->selectAll();
-    SetWindowTransparency(this, 245);
+    SetAlpha(245);
     tmr_etatserveur->start();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    show();
+    ShowOwned(nullptr);
     txtName->setFocus();
 }
 
@@ -245,17 +245,5 @@ void frmMainMenu::closeEvent(QCloseEvent* event) {
     event->ignore();
     ShutdownClient();
 }
-
-void frmMainMenu::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    DragImg = 1;
-    dragFrom = event->position().toPoint();
-}
-
-void frmMainMenu::mouseMoveEvent(QMouseEvent* event) {
-    if (DragImg == 1) move(pos() + event->position().toPoint() - dragFrom);
-}
-
-void frmMainMenu::mouseReleaseEvent(QMouseEvent*) { DragImg = 0; }
 
 } // namespace client

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "screens/background_animation.h"
-#include "screens/window_kit_standin.h"
+#include "platform/player_window.h"
+#include "screens/click_label.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,7 +18,7 @@
 
 namespace client {
 
-class frmMainMenu : public QWidget {
+class frmMainMenu : public PlayerWindow {
     Q_OBJECT
 public:
     frmMainMenu();
@@ -39,7 +40,7 @@ public:
     std::string ServerAddress;
     std::string ServerPort = "5236";
 
-    QLabel* Pic = nullptr;
+    QWidget* Pic = nullptr; // the background picture: drag handle
     std::unique_ptr<BackgroundAnimation> animation;
     QTimer* tmr_etatserveur = nullptr;
     QLineEdit* txtName = nullptr;
@@ -60,14 +61,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void LinkButton(const char* key);
-    int DragImg = 0;
-    QPoint dragFrom;
 };
 
 // The caption of `enligne` while the server is closed, after its leading blanks.

@@ -65,9 +65,9 @@ private:
     QEventLoop loop_;
 };
 
-void ShowModal(QWidget* window) {
+void ShowModal(PlayerWindow* window) {
     window->setWindowModality(Qt::ApplicationModal);
-    window->show();
+    window->ShowOwned(&MainMenuWindow());
     ModalWait(window).Run();
 }
 
@@ -109,7 +109,7 @@ void SetLoginBoxes(std::string_view accountName, std::string_view password) {
 void ShowWaitBox() {
     if (!g_wait) g_wait = new FraWAIT(&MainMenuWindow());
     CentreOn(g_wait, &MainMenuWindow());
-    g_wait->show();
+    g_wait->ShowOwned(&MainMenuWindow());
 }
 
 void HideWaitBox() {
@@ -148,14 +148,13 @@ void ShowLoadingWindow() {
     if (!g_loading) g_loading = new Chargement(&MainMenuWindow());
     g_loading->SetProgressTwips(0);
     CentreOn(g_loading, &MainMenuWindow());
-    g_loading->show();
+    g_loading->ShowOwned(&MainMenuWindow());
     g_loading->repaint();
 }
 
 void ShowCharacterChoice(const std::array<CharacterSlotInfo, 3>& entries) {
     Unload(g_choice);
     g_choice = new fraPers(&MainMenuWindow());
-    SetWindowTransparency(g_choice, 245);
     HideWaitBox();
     for (int i = 0; i < 3; ++i) {
         const CharacterSlotInfo& slot = entries[i];
@@ -193,7 +192,7 @@ void OpenCharacterCreation() {
 
 void ShowAccountCreation() {
     if (!g_newAccount) g_newAccount = new FraNew(&MainMenuWindow());
-    g_newAccount->show();
+    g_newAccount->ShowOwned(&MainMenuWindow());
 }
 
 void ShowPasswordChange() {

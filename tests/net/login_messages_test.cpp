@@ -11,6 +11,7 @@
 #include "screens/frmMainMenu.h"
 #include "screens/login_windows.h"
 #include "support/login_fakes.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,25 +22,6 @@ namespace client {
 namespace {
 
 using test::TempAppFolder;
-
-struct Box {
-    std::string text, title;
-    MsgIcon icon;
-};
-
-class RecordingDialogs final : public DialogProvider {
-public:
-    RecordingDialogs() { SetDialogProvider(this); }
-    ~RecordingDialogs() override { SetDialogProvider(nullptr); }
-    MsgResult MsgBox(std::string_view text, MsgButtons, MsgIcon icon, std::string_view title) override {
-        boxes.push_back({std::string(text), std::string(title), icon});
-        return MsgResult::Ok;
-    }
-    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    std::vector<Box> boxes;
-};
 
 MessageParts Parts(std::initializer_list<std::string> parts) { return MessageParts(parts); }
 
@@ -52,7 +34,7 @@ protected:
     }
     void TearDown() override { UnloadLoginRoadWindows(); }
     TempAppFolder dir;
-    RecordingDialogs dialogs;
+    test::ScriptedDialogs dialogs;
     TestExitGuard exits;
 };
 
@@ -82,27 +64,27 @@ TEST_F(LoginMessages, PlainMsgCodesHideTheWaitBoxAndBringBackTheLogin) {
         EXPECT_EQ(WaitBoxVisible(), code == 9) << code;
         EXPECT_EQ(MainMenuWindow().isVisible(), code == 2 || code == 3) << code;
     }
-    EXPECT_EQ(dialogs.boxes.size(), 6u);
+    EXPECT_EQ(dialogs.shown.size(), 6u);
     // An empty text does nothing, whatever the code.
     ShowWaitBox();
     HandlePlainMsg(Parts({"plainmsg", "", "1"}));
     EXPECT_TRUE(WaitBoxVisible());
-    EXPECT_EQ(dialogs.boxes.size(), 6u);
+    EXPECT_EQ(dialogs.shown.size(), 6u);
 }
 
 TEST_F(LoginMessages, OutdatedClientStartsTheUpdaterOrSaysItIsMissing) {
     test::RecordingLauncher launcher;
     EXPECT_THROW(HandlePlainMsg(Parts({"plainmsg", "Mise a jour", "6"})), ProcessExit);
     EXPECT_TRUE(launcher.started.empty());
-    ASSERT_EQ(dialogs.boxes.size(), 2u);
-    EXPECT_EQ(dialogs.boxes[1].text, "L'updateur est introuvable !");
-    EXPECT_EQ(dialogs.boxes[1].title, "Erreur");
-    EXPECT_EQ(dialogs.boxes[1].icon, MsgIcon::Critical);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, "L'updateur est introuvable !");
+    EXPECT_EQ(dialogs.shown[1].title, "Erreur");
+    EXPECT_EQ(dialogs.shown[1].icon, MsgIcon::Critical);
 
     dir.Write("updater.EXE", "#!/bin/sh\n");
     EXPECT_THROW(HandlePlainMsg(Parts({"plainmsg", "Mise a jour", "6"})), ProcessExit);
     EXPECT_EQ(launcher.started, std::vector<std::string>{"Updater.exe"});
-    EXPECT_EQ(dialogs.boxes.size(), 3u);
+    EXPECT_EQ(dialogs.shown.size(), 3u);
 }
 
 TEST_F(LoginMessages, MaxInfoSetsTheLimitsAndTheTitle) {
@@ -202,9 +184,9 @@ TEST_F(LoginMessages, LoginOkAndInGameArriveWhileTheCharacterChoiceWaits) {
 TEST_F(LoginMessages, AlertMsgShowsTheTextThenShutsDown) {
     GameTitle = "Le Jeu";
     EXPECT_THROW(HandleAlertMsg(Parts({"alertmsg", "Banni", ""})), ProcessExit);
-    ASSERT_EQ(dialogs.boxes.size(), 1u);
-    EXPECT_EQ(dialogs.boxes[0].text, "Banni");
-    EXPECT_EQ(dialogs.boxes[0].title, "Le Jeu");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Banni");
+    EXPECT_EQ(dialogs.shown[0].title, "Le Jeu");
     EXPECT_TRUE(MainMenuWindow().isVisible());
 }
 
