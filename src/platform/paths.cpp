@@ -175,4 +175,12 @@ bool WriteAppFileAtomic(std::string_view relative, const void* data, size_t size
     return true;
 }
 
+bool RemoveAppFile(std::string_view relative) {
+    fs::path target = AppPath(relative);
+    if (target.empty()) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(target, ec)) return false;
+    return fs::remove(target, ec);
+}
+
 } // namespace client

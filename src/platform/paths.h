@@ -42,6 +42,9 @@ std::optional<std::vector<uint8_t>> ReadAppFile(std::string_view relative);
 // sees a half-written file. False on any failure (the old file is then untouched).
 bool WriteAppFileAtomic(std::string_view relative, const void* data, size_t size);
 
+// Removes a file of the program folder; false when it was not there or could not be removed.
+bool RemoveAppFile(std::string_view relative);
+
 // Windows-1252 to UTF-8 and back, for file names.
 std::string Cp1252ToUtf8(std::string_view text);
 std::string Utf8ToCp1252(std::string_view text);
