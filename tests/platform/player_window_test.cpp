@@ -1,7 +1,10 @@
 #include "platform/player_window.h"
 
 #include "core/scrambler.h"
+#include "core/sound.h"
+#include "platform/ini.h"
 #include "platform/plain_text.h"
+#include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -186,6 +189,24 @@ TEST(PlayerWindow, EnterInATextBoxPressesTheMainButton) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST(PlayerWindow, OpeningAndClosingSound) {
+    TempAppFolder dir;
+    ClearIniCache();
+    ASSERT_TRUE(PutIniValue("CONFIG", "Sound", "1", "Config/Account.ini"));
+    dir.Write("SFX/MENU_Valider.wav", "RIFF");
+    dir.Write("SFX/MENU_Fermer.wav", "RIFF");
+    test::FakeSoundDevice device;
+    ASSERT_TRUE(InitSound());
+    QWidget owner;
+    PlayerWindow window("FrmSounds");
+    window.Open(&owner);
+    EXPECT_TRUE(window.isVisible());
+    window.Close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(device.EffectNames(), (std::vector<std::string>{"MENU_Valider.wav", "MENU_Fermer.wav"}));
+    CloseSound();
 }
 
 TEST(PlainText, OutsideTextIsNeverMarkup) {
