@@ -182,8 +182,10 @@ inline Table<SpeechBalloon> SpeechBalloons; // 1..MaxPlayers
 inline Table<FloatingText> FloatingTextsA;  // 1..FloatingTextCount
 inline Table<FloatingText> FloatingTextsB;  // 1..FloatingTextCount
 
-// Client state that the player accessors share with the windows.
+// Client state that the player accessors share with the windows and the dispatchers.
 inline int32_t LocalSlot = 0;       // the local player's slot
+inline bool Playing = false;        // the play loop runs
+inline bool AwaitingMap = false;    // a map is requested or arriving: no step, loading notice shown
 inline bool InputLocked = false;    // game keys ignored (map change, quest question, knock-out, ...)
 inline bool InputLocked2 = false;   // game keys ignored while knocked out
 inline bool QuestPending = false;   // a quest start awaits the answer

@@ -1,8 +1,9 @@
 #include "net/login_messages.h"
 
+#include "core/definitions.h"
+#include "core/map_cache.h"
 #include "core/numbers.h"
 #include "core/play_standin.h"
-#include "core/records_standin.h"
 #include "core/sound.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"

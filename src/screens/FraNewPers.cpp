@@ -1,6 +1,6 @@
 #include "screens/FraNewPers.h"
 
-#include "core/records_standin.h"
+#include "core/definitions.h"
 #include "platform/text_encoding.h"
 #include "screens/login_windows.h"
 

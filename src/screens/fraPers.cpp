@@ -1,6 +1,6 @@
 #include "screens/fraPers.h"
 
-#include "core/records_standin.h"
+#include "core/definitions.h"
 #include "core/sound.h"
 #include "net/account_senders.h"
 #include "net/connection.h"

@@ -1,7 +1,7 @@
 #include "screens/frmMainMenu.h"
 
+#include "core/definitions.h"
 #include "core/numbers.h"
-#include "core/records_standin.h"
 #include "core/sound.h"
 #include "core/startup.h"
 #include "net/account_senders.h"

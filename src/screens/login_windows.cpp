@@ -3,7 +3,7 @@
 // run inside a handler of these windows and the main event loop would not come back to delete it).
 #include "screens/login_windows.h"
 
-#include "core/records_standin.h"
+#include "core/definitions.h"
 #include "platform/host_info.h"
 #include "platform/text_encoding.h"
 #include "screens/Chargement.h"

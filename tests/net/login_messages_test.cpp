@@ -1,7 +1,7 @@
 #include "net/login_messages.h"
 
+#include "core/definitions.h"
 #include "core/play_standin.h"
-#include "core/records_standin.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/process.h"
