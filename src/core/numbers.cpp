@@ -12,6 +12,8 @@ namespace {
 
 bool Skippable(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+double ValSlow(std::string_view text);
+
 // Parses a number starting at the beginning of `text` (after the caller removed blanks when it
 // wants them skipped). Returns the characters consumed in `used`.
 double ParseDecimal(const std::string& s, size_t& used) {
@@ -90,9 +92,32 @@ double RoundHalfEven(double v) {
 
 [[noreturn]] void Overflow(std::string_view source) { RaiseError(ErrOverflow, source); }
 
+// A plain whole number (optional sign, up to 15 digits) ended by the text's end or by a byte that
+// cannot continue a number: most message fields look like this, and they need no copy.
+bool CannotContinueNumber(char c) {
+    return !(c >= '0' && c <= '9') && c != '.' && c != 'e' && c != 'E' && c != 'd' && c != 'D' &&
+           !Skippable(c);
+}
+
 } // namespace
 
 double Val(std::string_view text) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    size_t first = i;
+    long long whole = 0;
+    while (i < text.size() && i - first < 15 && text[i] >= '0' && text[i] <= '9') whole = whole * 10 + (text[i++] - '0');
+    if (i > first && (i == text.size() || CannotContinueNumber(text[i]))) {
+        double v = static_cast<double>(whole);
+        return negative ? -v : v;
+    }
+    return ValSlow(text);
+}
+
+namespace {
+
+double ValSlow(std::string_view text) {
     std::string s = Squeeze(text);
     size_t used = 0;
     if (s.size() >= 2 && s[0] == '&') {
@@ -103,6 +128,8 @@ double Val(std::string_view text) {
     }
     return ParseDecimal(s, used);
 }
+
+} // namespace
 
 int32_t RoundToInt32(double value, std::string_view source) {
     if (!std::isfinite(value)) Overflow(source);

@@ -1,15 +1,41 @@
-// The one connection to the game server and the framing of its messages.
+// The one connection to the game server: the socket, the connect-and-wait rule, the send routine
+// and the cutting of the received stream into messages for the dispatcher.
+//
+// ReceiveBuffer holds bytes not yet cut. Cutting is re-entrant: a handler may yield, and a data
+// arrival inside it cuts from the same buffer, so every position lives in the buffer's state, never
+// in a local of an outer call. Messages already buffered behind a handler that does not return are
+// cut from the next yield, without waiting for new bytes. The buffer is bounded (ReceiveBufferLimit);
+// more than that unended is a reception error.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace client {
 
+class TcpClient;
+
+// The socket (created on first use). Its RemoteHost and RemotePort choose the server.
+TcpClient& Socket();
+
+// Empties ReceiveBuffer and points the socket at IP and PORT of Config/IpConfig.ini [IPCONFIG].
 void InitTcpSettings();
+// True while the socket is connected, and afterwards while received messages are still waiting to
+// be dispatched: a peer's last words are all handled before the connection counts as lost.
 bool SocketConnected();
+// Connects (unless already connected) and waits up to 3000 ms, yielding; true when connected.
 bool ConnectSocket();
 void CloseSocket();
+// Sends a finished message when connected, then yields once; otherwise drops it silently.
 void SendToServer(std::string_view message);
+
+// Appends arrived bytes and dispatches every complete message (HandleServerMessage).
+void ReceiveData(std::string_view bytes);
+
+inline constexpr size_t ReceiveBufferLimit = size_t{64} << 20;
+
+// Bytes received and not yet cut into messages (for tests).
+std::string_view PendingReceivedBytes();
 
 } // namespace client

@@ -1,0 +1,41 @@
+#include "support/server_fixture.h"
+
+#include "net/connection.h"
+#include "platform/events.h"
+#include "platform/tcp_client.h"
+
+#include <chrono>
+#include <thread>
+
+namespace client::test {
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return done();
+        DoEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void PumpFor(int ms) {
+    PumpUntil([] { return false; }, ms);
+}
+
+ConnectedServer::ConnectedServer(std::string_view address, uint16_t port) {
+    if (!server.Listen(address, port)) return;
+    Socket().RemoteHost = std::string(address);
+    Socket().RemotePort = port;
+    if (!ConnectSocket()) return;
+    ok_ = PumpUntil([this] { return server.HasClient(); });
+}
+
+ConnectedServer::~ConnectedServer() { CloseSocket(); }
+
+void ConnectedServer::SendAndWait(std::string_view script, int timeoutMs) {
+    server.Send(script);
+    PumpUntil([this] { return server.Idle(); }, timeoutMs);
+}
+
+} // namespace client::test

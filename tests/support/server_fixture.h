@@ -1,0 +1,39 @@
+// Test side of the scripted server: waiting helpers that run the event loop, and a fixture that
+// starts a server on a test's own loopback address and connects the client's socket to it.
+#pragma once
+
+#include "scripted_server.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace client::test {
+
+using tools::DecodeNotation;
+using tools::EncodeNotation;
+using tools::ScriptedServer;
+
+// Runs events until `done` holds or `timeoutMs` passed; the result of `done`.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+// Runs events for `ms` milliseconds.
+void PumpFor(int ms);
+
+// A scripted server listening on `address`:`port`, and the client's socket connected to it.
+class ConnectedServer {
+public:
+    ConnectedServer(std::string_view address, uint16_t port);
+    ~ConnectedServer();
+    // True when the server listens and the client's connection was accepted.
+    bool ok() const { return ok_; }
+    ScriptedServer server;
+
+    // Sends a script and runs events until it has been written out.
+    void SendAndWait(std::string_view script, int timeoutMs = 3000);
+
+private:
+    bool ok_ = false;
+};
+
+} // namespace client::test
