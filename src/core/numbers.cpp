@@ -10,7 +10,9 @@
 namespace client {
 namespace {
 
-bool Skippable(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool Skippable(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 double ValSlow(std::string_view text);
 
@@ -61,9 +63,12 @@ double ParseRadix(const std::string& s, size_t start, int radix, size_t& used) {
     while (i < s.size()) {
         char c = s[i];
         int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (radix == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (radix == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (radix == 16 && c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (radix == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         if (d < 0 || d >= radix) break;
         if (v < (1ULL << 40)) v = v * static_cast<unsigned>(radix) + static_cast<unsigned>(d);
         ++i;
@@ -90,7 +95,9 @@ double RoundHalfEven(double v) {
     return r;
 }
 
-[[noreturn]] void Overflow(std::string_view source) { RaiseError(ErrOverflow, source); }
+[[noreturn]] void Overflow(std::string_view source) {
+    RaiseError(ErrOverflow, source);
+}
 
 // A plain whole number (optional sign, up to 15 digits) ended by the text's end or by a byte that
 // cannot continue a number: most message fields look like this, and they need no copy.
@@ -107,7 +114,8 @@ double Val(std::string_view text) {
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     size_t first = i;
     long long whole = 0;
-    while (i < text.size() && i - first < 15 && text[i] >= '0' && text[i] <= '9') whole = whole * 10 + (text[i++] - '0');
+    while (i < text.size() && i - first < 15 && text[i] >= '0' && text[i] <= '9')
+        whole = whole * 10 + (text[i++] - '0');
     if (i > first && (i == text.size() || CannotContinueNumber(text[i]))) {
         double v = static_cast<double>(whole);
         return negative ? -v : v;
@@ -153,8 +161,10 @@ uint8_t RoundToByte(double value, std::string_view source) {
 }
 
 bool IsNumericText(std::string_view text) {
-    while (!text.empty() && Skippable(text.front())) text.remove_prefix(1);
-    while (!text.empty() && Skippable(text.back())) text.remove_suffix(1);
+    while (!text.empty() && Skippable(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && Skippable(text.back()))
+        text.remove_suffix(1);
     if (text.empty()) return false;
     std::string s(text);
     size_t used = 0;
@@ -184,11 +194,14 @@ std::string NumberText(std::string_view text) {
     }
     std::snprintf(buf, sizeof buf, "%.15f", v);
     std::string out = buf;
-    while (!out.empty() && out.back() == '0') out.pop_back();
+    while (!out.empty() && out.back() == '0')
+        out.pop_back();
     if (!out.empty() && out.back() == '.') out.pop_back();
     return out;
 }
 
-std::string IntText(long long value) { return std::to_string(value); }
+std::string IntText(long long value) {
+    return std::to_string(value);
+}
 
 } // namespace client

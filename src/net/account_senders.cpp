@@ -32,11 +32,12 @@ void SendLoginRequest(std::string_view accountName, std::string_view password) {
     auto tokens = ClientTokens();
     SendToServer(BuildMessage("demandelogin",
                               {Trimmed(accountName), std::string(password), IntText(ClientVersionMajor),
-                               IntText(ClientVersionMinor), IntText(ClientVersionRevision), tokens[0], tokens[1],
-                               tokens[2], tokens[3], adapter, computer}));
+                               IntText(ClientVersionMinor), IntText(ClientVersionRevision), tokens[0],
+                               tokens[1], tokens[2], tokens[3], adapter, computer}));
 }
 
-void SendAccountCreation(std::string_view accountName, std::string_view password, std::string_view securityKey) {
+void SendAccountCreation(std::string_view accountName, std::string_view password,
+                         std::string_view securityKey) {
     std::string name = Trimmed(accountName), pass = Trimmed(password);
     SendToServer(BuildMessage("addcompte", {name, pass, Trimmed(securityKey)}));
     SetLoginBoxes(name, pass);
@@ -49,9 +50,12 @@ void SendCharacterCreation(std::string_view characterName, int characterNumber, 
     UnloadCharacterCreation();
     UnloadCharacterChoice();
     ShowWaitBox();
-    SendToServer(BuildMessage("addachara", {Trimmed(characterName), IntText(characterNumber), IntText(slot)}));
+    SendToServer(
+        BuildMessage("addachara", {Trimmed(characterName), IntText(characterNumber), IntText(slot)}));
 }
 
-void SendCharacterChoice(int slot) { SendToServer(BuildMessage("usagatovel", {IntText(slot)})); }
+void SendCharacterChoice(int slot) {
+    SendToServer(BuildMessage("usagatovel", {IntText(slot)}));
+}
 
 } // namespace client

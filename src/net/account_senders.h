@@ -22,7 +22,8 @@ std::array<std::string, 4> ClientTokens();
 void SendLoginRequest(std::string_view accountName, std::string_view password);
 // "addcompte" with the three texts trimmed; then fills the login boxes, unloads FraNew and shows the
 // wait box over the login screen.
-void SendAccountCreation(std::string_view accountName, std::string_view password, std::string_view securityKey);
+void SendAccountCreation(std::string_view accountName, std::string_view password,
+                         std::string_view securityKey);
 // Unloads FraNewPers and fraPers and shows the wait box, then sends "addachara".
 void SendCharacterCreation(std::string_view characterName, int characterNumber, int slot);
 // "usagatovel" with the slot.

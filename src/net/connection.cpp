@@ -20,11 +20,11 @@ constexpr size_t npos = std::string::npos;
 constexpr size_t kCompactFrom = size_t{1} << 16;
 
 struct ReceiveState {
-    std::string buffer;  // ReceiveBuffer; bytes before `head` are already cut
+    std::string buffer; // ReceiveBuffer; bytes before `head` are already cut
     size_t head = 0;
-    size_t scan = 0;      // head..scan-1 hold no end mark
-    size_t nextEnd = npos; // a found end mark at or after head, npos when not searched yet
-    int depth = 0;        // nesting of handlers run from CutMessages
+    size_t scan = 0;                // head..scan-1 hold no end mark
+    size_t nextEnd = npos;          // a found end mark at or after head, npos when not searched yet
+    int depth = 0;                  // nesting of handlers run from CutMessages
     std::deque<std::string> pieces; // one copy of the message per nesting depth, reused
 
     void Clear() {
@@ -87,7 +87,8 @@ void CutMessages() {
             r.Compact();
             continue;
         }
-        while (r.pieces.size() <= static_cast<size_t>(r.depth)) r.pieces.emplace_back();
+        while (r.pieces.size() <= static_cast<size_t>(r.depth))
+            r.pieces.emplace_back();
         std::string& piece = r.pieces[static_cast<size_t>(r.depth)];
         piece.assign(r.buffer, start, end - start);
         r.Compact();
@@ -145,7 +146,9 @@ bool ConnectSocket() {
     return s.State() == TcpClient::StateConnected;
 }
 
-void CloseSocket() { Socket().Close(); }
+void CloseSocket() {
+    Socket().Close();
+}
 
 void SendToServer(std::string_view message) {
     if (ReceptionFailed() || !SocketConnected()) return;

@@ -11,8 +11,8 @@ bool MessageKeepsTrailer(std::string_view name) {
     // Sent without the separator before the end mark. "demandedeconnexion" is listed in the form
     // the status poll sends; the login screen sends it once with the separator (Trailer::Separator).
     static constexpr std::array<std::string_view, 13> kBare = {
-        "respawn",     "refreshcredit", "whdvvente",  "globalmsg",  "adminmsg",
-        "repquizz",    "usestatpoint",  "vipachat",   "whdvachat",  "wachatitem",
+        "respawn",     "refreshcredit", "whdvvente",          "globalmsg", "adminmsg",
+        "repquizz",    "usestatpoint",  "vipachat",           "whdvachat", "wachatitem",
         "wajoutvente", "wanulvente",    "demandedeconnexion",
     };
     for (std::string_view bare : kBare)
@@ -40,7 +40,8 @@ std::string CleanFieldText(std::string_view text) {
 
 std::string BuildMessage(std::string_view name, std::initializer_list<MessageField> fields, Trailer trailer) {
     size_t size = name.size() + 2;
-    for (const MessageField& f : fields) size += 1 + (f.IsText() ? f.Text().size() : 20);
+    for (const MessageField& f : fields)
+        size += 1 + (f.IsText() ? f.Text().size() : 20);
     std::string out;
     out.reserve(size);
     out.append(name);
@@ -55,7 +56,8 @@ std::string BuildMessage(std::string_view name, std::initializer_list<MessageFie
             out.append(digits, end);
         }
     }
-    bool separator = trailer == Trailer::Separator || (trailer == Trailer::ByName && MessageKeepsTrailer(name));
+    bool separator =
+        trailer == Trailer::Separator || (trailer == Trailer::ByName && MessageKeepsTrailer(name));
     if (separator) out.push_back(NetDelimiter);
     out.push_back(NetEndChar);
     return out;

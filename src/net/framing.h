@@ -24,8 +24,8 @@ public:
     MessageField(const std::string& text) : text_(text), isText_(true) {}
     MessageField(const char* text) : text_(text), isText_(true) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    MessageField(T value) : number_(static_cast<long long>(value)), isText_(false) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) MessageField(T value)
+        : number_(static_cast<long long>(value)), isText_(false) {}
     // A truth value or a lone character has no single obvious form on the wire: the sender says it.
     MessageField(bool) = delete;
     MessageField(char) = delete;

@@ -1,6 +1,6 @@
-// Handlers of the administration and editor messages: "editspell", "updatespell", "spelleditor", "playerinvcible",
-// "updateitem", "edititem", "updateshop", "editmap", "updatequete", "pannelsiacces", "donnerrr",
-// "donnerrr1", "itemeditor", "itemeditor2", "queteeditor", "npceditor", "updatenpc", "editnpc",
+// Handlers of the administration and editor messages: "editspell", "updatespell", "spelleditor",
+// "playerinvcible", "updateitem", "edititem", "updateshop", "editmap", "updatequete", "pannelsiacces",
+// "donnerrr", "donnerrr1", "itemeditor", "itemeditor2", "queteeditor", "npceditor", "updatenpc", "editnpc",
 // "editquetes", "shopeditor", "editshop", "emoticoneditor", "updateemoticon", "editemoticon",
 // "arroweditor", "editarrow", "updatearrow", "mapreport".
 // Not built yet: every name is accepted and ignored.

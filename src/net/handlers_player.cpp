@@ -1,5 +1,5 @@
-// Handlers of the local player state messages: "picvalue", "buff", "finbuff", "bouclier", "finbouclier", "decon",
-// "findecon", "para", "finpara", "target", "spells", "spellsupdate", "vq1".."vq7", "playerpoints",
+// Handlers of the local player state messages: "picvalue", "buff", "finbuff", "bouclier", "finbouclier",
+// "decon", "findecon", "para", "finpara", "target", "spells", "spellsupdate", "vq1".."vq7", "playerpoints",
 // "updateforce", "updatedefense", "updateenergie", "updatevitesse", "playerlevel", "playerhp",
 // "playermp", "playerstatspacket", "conoff", "changedir", "checksprite", "levelup".
 // Not built yet: every name is accepted and ignored.

@@ -1,6 +1,6 @@
-// Handlers of the quest and NPC-text messages: "quetestp", "notgo", "qmsg", "quetecour", "listequete", "playerquete",
-// "finquete", "quetevalide", "terminequete", "tempsquete", "tuerquete".
-// Not built yet: every name is accepted and ignored.
+// Handlers of the quest and NPC-text messages: "quetestp", "notgo", "qmsg", "quetecour", "listequete",
+// "playerquete", "finquete", "quetevalide", "terminequete", "tempsquete", "tuerquete". Not built yet: every
+// name is accepted and ignored.
 #include "net/dispatch.h"
 #include "net/handlers.h"
 

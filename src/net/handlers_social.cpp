@@ -1,5 +1,5 @@
-// Handlers of the social, guild, travel and ranking messages: "demarreduo", "fermeduo", "duo", "creationtournoi",
-// "listevide", "noteami", "ouvrircarte", "tp0".."tp10", "mescredits", "guildmenucreation",
+// Handlers of the social, guild, travel and ranking messages: "demarreduo", "fermeduo", "duo",
+// "creationtournoi", "listevide", "noteami", "ouvrircarte", "tp0".."tp10", "mescredits", "guildmenucreation",
 // "guildmenuadmin", "guildmenumembre", "listeguilde", "demandedeguild", "onlinelist", "listenligne",
 // "listhorsligne", "azer".
 // Not built yet: every name is accepted and ignored.

@@ -55,11 +55,12 @@ void ValidateLimits(const GameLimits& l) {
     if (l.mapX > kMaxMapIndex || l.mapY > kMaxMapIndex) RaiseError(ErrOverflow, source);
     long double cells = (static_cast<long double>(l.mapX) + 1) * (static_cast<long double>(l.mapY) + 1);
     long double spellAnimations = static_cast<long double>(l.mapX) * l.mapY; // fits: both at most 255
-    long double bytes = static_cast<long double>(l.maps) * (kMapBytes + cells * kCellBytes) + cells +
-                        static_cast<long double>(l.players) *
-                            (kPlayerBytes + spellAnimations * kSpellAnimationBytes + kSmallBytes) +
-                        (static_cast<long double>(l.items) + l.npcs + l.shops + l.spells + l.quests) * kTemplateBytes +
-                        (2.0L * l.mapItems + l.emoticons + 1) * kSmallBytes + cells * 32 * 32 * 4;
+    long double bytes =
+        static_cast<long double>(l.maps) * (kMapBytes + cells * kCellBytes) + cells +
+        static_cast<long double>(l.players) *
+            (kPlayerBytes + spellAnimations * kSpellAnimationBytes + kSmallBytes) +
+        (static_cast<long double>(l.items) + l.npcs + l.shops + l.spells + l.quests) * kTemplateBytes +
+        (2.0L * l.mapItems + l.emoticons + 1) * kSmallBytes + cells * 32 * 32 * 4;
     if (bytes > kMemoryBudget) RaiseError(7, source, "M\xE9moire insuffisante");
 }
 
@@ -84,7 +85,9 @@ void HandlePlainMsg(const MessageParts& parts) {
     switch (code) {
     case 1:
     case 4:
-    case 5: HideWaitBox(); break;
+    case 5:
+        HideWaitBox();
+        break;
     case 2:
         ShowLoginScreen();
         HideWaitBox();
@@ -100,7 +103,8 @@ void HandlePlainMsg(const MessageParts& parts) {
         }
         MsgBox("L'updateur est introuvable !", MsgButtons::Ok, MsgIcon::Critical, "Erreur");
         ExitProcess(0);
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -117,7 +121,8 @@ void HandleMaxInfo(const MessageParts& parts) {
     constexpr std::string_view source = "maxinfo";
     std::string title = Trimmed(Field(parts, 1, source));
     int32_t v[12];
-    for (size_t i = 0; i < 12; ++i) v[i] = ValInt32(Field(parts, 2 + i, source), source);
+    for (size_t i = 0; i < 12; ++i)
+        v[i] = ValInt32(Field(parts, 2 + i, source), source);
     GameLimits limits{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
     // Checked before anything changes: refused limits leave the tables of the earlier limits whole.
     ValidateLimits(limits);
@@ -144,7 +149,8 @@ void HandleMaxInfo(const MessageParts& parts) {
         Emoticons[i].Command.clear();
     }
     ClearDoorStates();
-    for (int32_t slot = 1; slot <= MaxPlayers; ++slot) ResetPlayer(slot);
+    for (int32_t slot = 1; slot <= MaxPlayers; ++slot)
+        ResetPlayer(slot);
     ResetAllMaps();
     for (int32_t map = 1; map <= MaxMaps; ++map) {
         DoEvents();
@@ -164,7 +170,8 @@ void HandleClassesData(const MessageParts& parts) {
         size_t k = 2 + 8 * static_cast<size_t>(n);
         ClassTemplate& cls = ClassTemplates[n];
         cls.Name = FitText(Field(parts, k, source), 20);
-        for (int j = 0; j < 7; ++j) cls.ClassValues[kValueSlot[j]] = ValInt32(Field(parts, k + 1 + j, source), source);
+        for (int j = 0; j < 7; ++j)
+            cls.ClassValues[kValueSlot[j]] = ValInt32(Field(parts, k + 1 + j, source), source);
     }
 }
 

@@ -8,8 +8,8 @@ namespace client {
 struct TcpClient::Impl {
     TcpClient* owner = nullptr;
     QTcpSocket* socket = nullptr;
-    std::string pending;  // read off the socket, not yet handed to DataArrival
-    bool posted = false;  // a delivery call is queued
+    std::string pending; // read off the socket, not yet handed to DataArrival
+    bool posted = false; // a delivery call is queued
     std::string spare;
 
     QTcpSocket& Socket() {
@@ -36,7 +36,8 @@ struct TcpClient::Impl {
     void Post() {
         if (posted) return;
         posted = true;
-        QMetaObject::invokeMethod(&Socket(), [this] { Deliver(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &Socket(), [this] { Deliver(); }, Qt::QueuedConnection);
     }
 
     void Deliver() {
@@ -53,9 +54,13 @@ struct TcpClient::Impl {
     }
 };
 
-TcpClient::TcpClient() : impl_(std::make_unique<Impl>()) { impl_->owner = this; }
+TcpClient::TcpClient() : impl_(std::make_unique<Impl>()) {
+    impl_->owner = this;
+}
 
-TcpClient::~TcpClient() { delete impl_->socket; }
+TcpClient::~TcpClient() {
+    delete impl_->socket;
+}
 
 void TcpClient::Connect() {
     QTcpSocket& s = impl_->Socket();
@@ -78,11 +83,16 @@ int TcpClient::State() const {
     if (!impl_->pending.empty()) return StateConnected;
     if (!impl_->socket) return StateClosed;
     switch (impl_->socket->state()) {
-    case QAbstractSocket::HostLookupState: return StateResolvingHost;
-    case QAbstractSocket::ConnectingState: return StateConnecting;
-    case QAbstractSocket::ConnectedState: return StateConnected;
-    case QAbstractSocket::ClosingState: return StateClosing;
-    default: return StateClosed;
+    case QAbstractSocket::HostLookupState:
+        return StateResolvingHost;
+    case QAbstractSocket::ConnectingState:
+        return StateConnecting;
+    case QAbstractSocket::ConnectedState:
+        return StateConnected;
+    case QAbstractSocket::ClosingState:
+        return StateClosing;
+    default:
+        return StateClosed;
     }
 }
 
@@ -93,6 +103,8 @@ void TcpClient::SendData(std::string_view bytes) {
     s.flush();
 }
 
-void TcpClient::RequestArrival() { impl_->Post(); }
+void TcpClient::RequestArrival() {
+    impl_->Post();
+}
 
 } // namespace client

@@ -23,7 +23,9 @@ namespace {
 
 using test::TempAppFolder;
 
-MessageParts Parts(std::initializer_list<std::string> parts) { return MessageParts(parts); }
+MessageParts Parts(std::initializer_list<std::string> parts) {
+    return MessageParts(parts);
+}
 
 class LoginMessages : public ::testing::Test {
 protected:
@@ -42,7 +44,8 @@ TEST_F(LoginMessages, StatusAnswerSetsTheCountsAndTheCaption) {
     struct Case {
         const char *f2, *f3, *f4;
         int32_t players, capacity;
-    } cases[] = {{"0", "50", "3", 3, 50}, {"0", "50", "-2", 0, 50}, {"7", "10", "4", 4, 10}, {"x", "", "", 0, 0}};
+    } cases[] = {
+        {"0", "50", "3", 3, 50}, {"0", "50", "-2", 0, 50}, {"7", "10", "4", 4, 10}, {"x", "", "", 0, 0}};
     for (const Case& c : cases) {
         AwaitingServerStatus = true;
         HandleServerStatus(Parts({"demandedeconnexion", "0", c.f2, c.f3, c.f4}));
@@ -52,7 +55,8 @@ TEST_F(LoginMessages, StatusAnswerSetsTheCountsAndTheCaption) {
     }
     HandleServerStatus(Parts({"demandedeconnexion", "0", "0", "50", "3", ""}));
     frmMainMenu& menu = MainMenuWindow();
-    EXPECT_EQ(menu.enligne->text(), QString::fromUtf8("Serveur en ligne - Nombre de joueurs connectés : 3 / 50"));
+    EXPECT_EQ(menu.enligne->text(),
+              QString::fromUtf8("Serveur en ligne - Nombre de joueurs connectés : 3 / 50"));
     EXPECT_FALSE(menu.connexionOK->isHidden());
 }
 
@@ -88,8 +92,8 @@ TEST_F(LoginMessages, OutdatedClientStartsTheUpdaterOrSaysItIsMissing) {
 }
 
 TEST_F(LoginMessages, MaxInfoSetsTheLimitsAndTheTitle) {
-    HandleMaxInfo(Parts({"maxinfo", "  Le Jeu ", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99",
-                         "12", ""}));
+    HandleMaxInfo(Parts(
+        {"maxinfo", "  Le Jeu ", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12", ""}));
     EXPECT_EQ(GameTitle, "Le Jeu");
     EXPECT_EQ(ApplicationTitle, "Le Jeu");
     EXPECT_EQ(MaxPlayers, 10);
@@ -104,23 +108,24 @@ TEST_F(LoginMessages, MaxInfoSetsTheLimitsAndTheTitle) {
 }
 
 TEST_F(LoginMessages, HostileLimitsTakeTheErrorPathAndChangeNothing) {
-    HandleMaxInfo(Parts({"maxinfo", "Jeu", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12"}));
+    HandleMaxInfo(
+        Parts({"maxinfo", "Jeu", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12"}));
     struct Case {
         size_t field;
         const char* value;
         int error;
     } cases[] = {
-        {2, "-1", ErrOverflow},          // negative player count
-        {9, "-5", ErrOverflow},          // negative map width
-        {2, "3000000000", ErrOverflow},  // beyond 32 bits
-        {9, "70000", ErrOverflow},       // wider than a tile position can address
-        {7, "2000000000", 7},            // two thousand million maps
-        {2, "2147483647", 7},            // as many player slots
-        {4, "2000000000", 7},            // NPC definitions
+        {2, "-1", ErrOverflow},         // negative player count
+        {9, "-5", ErrOverflow},         // negative map width
+        {2, "3000000000", ErrOverflow}, // beyond 32 bits
+        {9, "70000", ErrOverflow},      // wider than a tile position can address
+        {7, "2000000000", 7},           // two thousand million maps
+        {2, "2147483647", 7},           // as many player slots
+        {4, "2000000000", 7},           // NPC definitions
     };
     for (const Case& c : cases) {
-        MessageParts parts = Parts({"maxinfo", "Autre", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7",
-                                    "99", "12"});
+        MessageParts parts =
+            Parts({"maxinfo", "Autre", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12"});
         parts[c.field] = c.value;
         try {
             HandleMaxInfo(parts);
@@ -142,7 +147,8 @@ TEST_F(LoginMessages, ClassesDataFillsTheClassTable) {
     EXPECT_EQ(ClassTemplates[0].Name, "Guerrier            ");
     EXPECT_EQ(ClassTemplates[1].Name, "Un nom de classe bie");
     const int want[9] = {0, 7, 3, 4, 5, 6, 1, 2, 0};
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(ClassTemplates[0].ClassValues[i], want[i]) << i;
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(ClassTemplates[0].ClassValues[i], want[i]) << i;
     EXPECT_EQ(ClassTemplates[1].ClassValues[1], 70);
     EXPECT_THROW(HandleClassesData(Parts({"classesdata", "256"})), ClientError);
     EXPECT_THROW(HandleClassesData(Parts({"classesdata", "0", "Guerrier", "1"})), ClientError);
@@ -168,7 +174,8 @@ TEST_F(LoginMessages, LoginOkAndInGameArriveWhileTheCharacterChoiceWaits) {
         HandleInGame(Parts({"ingame", "1", ""}));
         UnloadCharacterChoice();
     });
-    HandleAllChars(Parts({"allchars", " Goku ", "Guerrier ", "12.0", "", "", "0", "Vegeta", "Prince", "40", ""}));
+    HandleAllChars(
+        Parts({"allchars", " Goku ", "Guerrier ", "12.0", "", "", "0", "Vegeta", "Prince", "40", ""}));
     EXPECT_TRUE(sawChoice);
     EXPECT_EQ(LocalSlot, 4);
     EXPECT_TRUE(Playing);

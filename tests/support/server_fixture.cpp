@@ -31,11 +31,33 @@ ConnectedServer::ConnectedServer(std::string_view address, uint16_t port) {
     ok_ = PumpUntil([this] { return server.HasClient(); });
 }
 
-ConnectedServer::~ConnectedServer() { CloseSocket(); }
+ConnectedServer::~ConnectedServer() {
+    CloseSocket();
+}
 
 void ConnectedServer::SendAndWait(std::string_view script, int timeoutMs) {
     server.Send(script);
     PumpUntil([this] { return server.Idle(); }, timeoutMs);
+}
+
+MessageRecorder::MessageRecorder(std::initializer_list<std::string_view> names, MessageHandler also) {
+    for (std::string_view name : names) {
+        MessageHandler record = [this, also](const Message& m) {
+            std::string text;
+            for (size_t i = 0; i < m.PartCount(); ++i) {
+                if (i) text += '|';
+                text += EncodeNotation(m.Text(i));
+            }
+            seen.push_back(text);
+            if (also) also(m);
+        };
+        previous_.emplace_back(std::string(name), SetMessageHandler(name, std::move(record)));
+    }
+}
+
+MessageRecorder::~MessageRecorder() {
+    for (auto& [name, handler] : previous_)
+        SetMessageHandler(name, std::move(handler));
 }
 
 } // namespace client::test

@@ -4,10 +4,15 @@
 
 #include "scripted_server.h"
 
+#include "net/dispatch.h"
+
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace client::test {
 
@@ -34,6 +39,20 @@ public:
 
 private:
     bool ok_ = false;
+};
+
+// Installs a handler on each of `names` that records the message in notation (fields joined by
+// "|"); the previous handlers come back when it ends. `also` runs after recording, when set.
+class MessageRecorder {
+public:
+    MessageRecorder(std::initializer_list<std::string_view> names, MessageHandler also = {});
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+    std::vector<std::string> seen;
+
+private:
+    std::vector<std::pair<std::string, MessageHandler>> previous_;
 };
 
 } // namespace client::test

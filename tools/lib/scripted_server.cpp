@@ -40,8 +40,10 @@ std::vector<std::string_view> Pieces(std::string_view script) {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -58,13 +60,17 @@ std::string DecodeNotation(std::string_view n) {
             out.push_back(kEnd);
         } else if (c == '\\' && i + 1 < n.size()) {
             char e = n[++i];
-            if (e == 'n') out.push_back('\n');
-            else if (e == 'r') out.push_back('\r');
-            else if (e == 't') out.push_back('\t');
+            if (e == 'n')
+                out.push_back('\n');
+            else if (e == 'r')
+                out.push_back('\r');
+            else if (e == 't')
+                out.push_back('\t');
             else if (e == 'x' && i + 2 < n.size() && HexDigit(n[i + 1]) >= 0 && HexDigit(n[i + 2]) >= 0) {
                 out.push_back(static_cast<char>(HexDigit(n[i + 1]) * 16 + HexDigit(n[i + 2])));
                 i += 2;
-            } else out.push_back(e);
+            } else
+                out.push_back(e);
         } else {
             out.push_back(c);
         }
@@ -77,8 +83,10 @@ std::string EncodeNotation(std::string_view bytes) {
     std::string out;
     for (char c : bytes) {
         unsigned char u = static_cast<unsigned char>(c);
-        if (c == kSeparator) out += '|';
-        else if (c == kEnd) out += '$';
+        if (c == kSeparator)
+            out += '|';
+        else if (c == kEnd)
+            out += '$';
         else if (c == '|' || c == '$' || c == '~' || c == '!' || c == '\\') {
             out += '\\';
             out += c;
@@ -86,7 +94,8 @@ std::string EncodeNotation(std::string_view bytes) {
             out += "\\x";
             out += hex[u >> 4];
             out += hex[u & 15];
-        } else out += c;
+        } else
+            out += c;
     }
     return out;
 }
@@ -154,7 +163,8 @@ struct ScriptedServer::Impl {
             client = s;
             ++connections;
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { Read(s); });
-            for (const ScriptAction& a : onConnect) queue.push_back(a);
+            for (const ScriptAction& a : onConnect)
+                queue.push_back(a);
             Run();
         }
     }
@@ -177,7 +187,8 @@ struct ScriptedServer::Impl {
         for (const Rule& r : rules) {
             bool hit = r.byName ? name == r.match : message.compare(0, r.match.size(), r.match) == 0;
             if (!hit) continue;
-            for (const ScriptAction& a : r.script) queue.push_back(a);
+            for (const ScriptAction& a : r.script)
+                queue.push_back(a);
             Run();
             return;
         }
@@ -221,14 +232,21 @@ bool ScriptedServer::Listen(std::string_view address, uint16_t port) {
     return impl_->server.listen(host, port);
 }
 
-uint16_t ScriptedServer::Port() const { return impl_->server.serverPort(); }
-bool ScriptedServer::HasClient() const { return impl_->Connected(); }
-int ScriptedServer::Connections() const { return impl_->connections; }
+uint16_t ScriptedServer::Port() const {
+    return impl_->server.serverPort();
+}
+bool ScriptedServer::HasClient() const {
+    return impl_->Connected();
+}
+int ScriptedServer::Connections() const {
+    return impl_->connections;
+}
 
 void ScriptedServer::Send(std::string_view script) {
     std::vector<ScriptAction> actions;
     ParseScript(script, actions);
-    for (ScriptAction& a : actions) impl_->queue.push_back(std::move(a));
+    for (ScriptAction& a : actions)
+        impl_->queue.push_back(std::move(a));
     impl_->Run();
 }
 
@@ -242,9 +260,13 @@ void ScriptedServer::Close() {
     impl_->Run();
 }
 
-bool ScriptedServer::Idle() const { return impl_->queue.empty() && !impl_->waiting; }
+bool ScriptedServer::Idle() const {
+    return impl_->queue.empty() && !impl_->waiting;
+}
 
-const std::string& ScriptedServer::ReceivedBytes() const { return impl_->received; }
+const std::string& ScriptedServer::ReceivedBytes() const {
+    return impl_->received;
+}
 
 std::vector<std::string> ScriptedServer::ReceivedMessages() const {
     std::vector<std::string> out;
@@ -263,7 +285,9 @@ void ScriptedServer::ClearReceived() {
     impl_->cutFrom = 0;
 }
 
-void ScriptedServer::OnConnect(std::string_view script) { ParseScript(script, impl_->onConnect); }
+void ScriptedServer::OnConnect(std::string_view script) {
+    ParseScript(script, impl_->onConnect);
+}
 
 void ScriptedServer::AddRule(std::string_view trigger, std::string_view script) {
     Impl::Rule rule;
@@ -292,8 +316,10 @@ bool ScriptedServer::LoadScenario(std::string_view text, std::string* error) {
         } else {
             std::string_view trigger = Trim(l.substr(0, arrow));
             std::string_view script = Trim(l.substr(arrow + 2));
-            if (trigger == "@connect") OnConnect(script);
-            else AddRule(trigger, script);
+            if (trigger == "@connect")
+                OnConnect(script);
+            else
+                AddRule(trigger, script);
             continue;
         }
         if (error) *error = "line " + std::to_string(number) + ": " + why;
@@ -302,6 +328,8 @@ bool ScriptedServer::LoadScenario(std::string_view text, std::string* error) {
     return true;
 }
 
-void ScriptedServer::SetMessageLog(void (*log)(std::string_view)) { impl_->log = log; }
+void ScriptedServer::SetMessageLog(void (*log)(std::string_view)) {
+    impl_->log = log;
+}
 
 } // namespace client::tools

@@ -38,7 +38,7 @@ std::string EncodeNotation(std::string_view bytes);
 
 struct ScriptAction {
     enum Kind { Write, Pause, Close } kind;
-    std::string bytes; // Write
+    std::string bytes;    // Write
     int milliseconds = 0; // Pause
 };
 // The actions of a script; false with `error` set when a command is malformed.
