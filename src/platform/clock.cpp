@@ -14,11 +14,12 @@ FakeClock::~FakeClock() {
 }
 
 uint32_t GetTickCount() {
-    if (g_fake) return g_fake->Now();
+    if (g_fake) return g_fake->Reported();
     using namespace std::chrono;
     static const steady_clock::time_point start = steady_clock::now();
     auto ms = duration_cast<milliseconds>(steady_clock::now() - start).count();
-    return static_cast<uint32_t>(ms + 1000);
+    // Starts at 1000 (a step boundary) so that no time of the client is ever 0.
+    return CoarseTick(static_cast<uint64_t>(ms)) + 1000;
 }
 
 void Sleep(uint32_t milliseconds) {

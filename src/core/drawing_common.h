@@ -1,0 +1,39 @@
+// Small helpers shared by the drawing procedures of the game view: the clock read as the records
+// keep it, back-buffer positions of map pixels, the current map and sheet checks.
+#pragma once
+
+#include "core/camera.h"
+#include "core/graphics_counts.h"
+#include "core/standin_records.h"
+#include "core/standin_surface.h"
+#include "platform/clock.h"
+
+#include <cstdint>
+
+namespace client::drawing {
+
+// The tick count as the records store it (32-bit signed).
+inline int32_t Now() { return static_cast<int32_t>(GetTickCount()); }
+// Milliseconds from `tick` to now, without overflow.
+inline int64_t Since(int32_t tick) { return static_cast<int64_t>(Now()) - tick; }
+
+// Back-buffer position of map pixel (px, py).
+inline int BufferX(int px) { return px - CameraX + ViewMarginX; }
+inline int BufferY(int py) { return py - CameraY + ViewMarginY; }
+
+inline Rect Area(int x, int y, int w, int h) { return Rect{x, y, x + w, y + h}; }
+inline Rect TileArea(int t) { return Area(t % 14 * 32, t / 14 * 32, 32, 32); }
+
+inline bool TileSheetReady(int sheet) {
+    return sheet >= 0 && sheet <= LastTileSheet && static_cast<size_t>(sheet) < TileSheetLoaded.size() &&
+           TileSheetLoaded[static_cast<size_t>(sheet)];
+}
+
+// The local player's map record, or nullptr when it is not a map of the table.
+inline WorldMap* CurrentMap() {
+    if (!Characters.Contains(LocalSlot)) return nullptr;
+    int m = Characters[LocalSlot].Map;
+    return WorldMaps.Contains(m) ? &WorldMaps[m] : nullptr;
+}
+
+} // namespace client::drawing
