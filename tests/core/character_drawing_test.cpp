@@ -1,0 +1,176 @@
+#include "drawing_fixture.h"
+
+#include "core/character_drawing.h"
+#include "core/game_view_windows.h"
+
+namespace client::test {
+namespace {
+
+class CharacterDrawingTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        CameraAtOrigin();
+        LocalViewX = LocalViewY = 0;
+        Characters[2].Name = "Other               ";
+        Characters[2].Map = 1;
+    }
+};
+
+TEST_F(CharacterDrawingTest, BodyFrameColumn) {
+    struct Case {
+        const char* what;
+        uint8_t dir, moveKind, walkFrame, attackState;
+        int16_t xOffset, yOffset;
+        int attackAgo; // ms since AttackTick
+        int column;    // Dir * 3 + frame
+    };
+    const Case cases[] = {
+        {"standing", 1, 0, 0, 0, 0, 0, 5000, 3 * 1 + 1},
+        {"running right, early in the step", 3, 2, 2, 0, -20, 0, 5000, 9 + 14},
+        {"running right, late in the step", 3, 2, 2, 0, -8, 0, 5000, 9 + 13},
+        {"walking up, first half", 0, 1, 2, 0, 0, 20, 5000, 0 + 2},
+        {"walking up, second half", 0, 1, 2, 0, 0, 12, 5000, 0 + 1},
+        {"walking left, first half", 2, 1, 0, 0, 30, 0, 5000, 6 + 0},
+        {"ki attack 400 ms ago", 1, 0, 0, 3, 0, 0, 400, 3 + 24},
+        {"ki attack 600 ms ago", 1, 0, 0, 3, 0, 0, 600, 3 + 1},
+        {"big attack 900 ms ago", 1, 0, 0, 4, 0, 0, 900, 3 + 24},
+    };
+    for (const Case& c : cases) {
+        CharacterState& p = Characters[2];
+        p.Dir = c.dir, p.MoveKind = c.moveKind, p.WalkFrame = c.walkFrame, p.AttackState = c.attackState;
+        p.XOffset = c.xOffset, p.YOffset = c.yOffset;
+        p.AttackTick = static_cast<int32_t>(clock.Now()) - c.attackAgo;
+        EXPECT_EQ(p.Dir * 3 + PlayerBodyFrame(2), c.column) << c.what;
+    }
+}
+
+TEST_F(CharacterDrawingTest, AttackEndsAfter1100ms) {
+    CharacterState& p = Characters[2];
+    p.AttackState = 3;
+    p.AttackTick = static_cast<int32_t>(clock.Now());
+    clock.Advance(1100);
+    PlayerBodyFrame(2);
+    EXPECT_EQ(p.AttackState, 3);
+    clock.Advance(100);
+    PlayerBodyFrame(2);
+    EXPECT_EQ(p.AttackState, 0);
+}
+
+TEST_F(CharacterDrawingTest, BodyWithPaperdollLayersInOrder) {
+    CharacterState& p = Characters[2];
+    p.X = 3, p.Y = 3, p.Dir = 1, p.Sprite = 2;
+    p.PaperdollPics = {1, 0, 0, 0, 0, 3}; // first and sixth layers: the first is drawn last
+    DrawPlayerBody(2);
+    const int x = 3 * 32 + 32 + 4, y = 3 * 32 + 32 - 32 + 4;
+    EXPECT_EQ(At(x, y), CellColour(25, 3 * 1 + 1, 1));
+    p.PaperdollPics = {};
+    DrawPlayerBody(2);
+    EXPECT_EQ(At(x, y), CellColour(20, 4, 2));
+}
+
+TEST_F(CharacterDrawingTest, MeleeShowsFourFramesThenTheBodyAgain) {
+    CharacterState& p = Characters[2];
+    p.X = 2, p.Y = 2, p.Dir = 1, p.Sprite = 1;
+    p.MeleeOn = 1;
+    p.MeleeFrame = 0;
+    p.MeleeTick = static_cast<int32_t>(clock.Now());
+    std::vector<int> frames;
+    for (int pass = 0; pass < 40 && p.MeleeOn; ++pass) {
+        DrawPlayerBody(2);
+        DrawPlayerMelee(2);
+        if (p.MeleeOn && (frames.empty() || frames.back() != p.MeleeFrame)) frames.push_back(p.MeleeFrame);
+        clock.Advance(16);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3}));
+    BackBuffer.Fill(Rect{0, 0, BackBuffer.width(), BackBuffer.height()}, kBackground);
+    DrawPlayerBody(2);
+    EXPECT_EQ(At(2 * 32 + 32 + 4, 2 * 32 + 4), CellColour(20, 4, 1));
+}
+
+TEST_F(CharacterDrawingTest, TransformationRunsTenFramesThenStopsTheShake) {
+    struct Windows : GameViewWindows {
+        int stops = 0;
+        void StopScreenShake() override { ++stops; }
+    } windows;
+    SetViewWindows(&windows);
+    BigAttackSheet = MakeSheet(26, 10, 2, 64, 96);
+    CharacterState& p = Characters[2];
+    p.Transforming = 1;
+    p.BigAttackTick = static_cast<int32_t>(clock.Now());
+    int passes = 0;
+    while (p.Transforming && passes < 1000) {
+        DrawPlayerBigAttack(2);
+        clock.Advance(16);
+        ++passes;
+    }
+    SetViewWindows(nullptr);
+    EXPECT_EQ(windows.stops, 1);
+    // Ten frames of just over 210 ms each (the clock moves 16 ms a pass).
+    EXPECT_NEAR(passes * 16, 10 * 224, 40);
+}
+
+TEST_F(CharacterDrawingTest, HealthBarFillsItsShareAndStaysInside) {
+    NpcTemplates[5].Sprite = 0;
+    NpcTemplates[155] = NpcTemplates[5];
+    struct Case {
+        int npcNum, hp, maxHp, green;
+        bool bar;
+    };
+    const Case cases[] = {
+        {5, 30, 120, 8, true}, {5, 120, 120, 32, true}, {5, 500, 120, 32, true}, // above the maximum: full
+        {5, -20, 120, 0, true}, {5, 0, 120, 0, false},  {155, 30, 120, 0, false}, {5, 30, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        BackBuffer.Fill(Rect{0, 0, BackBuffer.width(), BackBuffer.height()}, kBackground);
+        MapNpcSlot& n = MapNpcSlots[1];
+        n = MapNpcSlot{};
+        n.NpcNum = c.npcNum, n.HP = c.hp, n.MaxHP = c.maxHp, n.X = 4, n.Y = 4;
+        DrawNpcHealthBar(1);
+        const int x0 = 4 * 32 + 32, y = 4 * 32 + 32 + 33;
+        int green = 0, red = 0;
+        for (int x = x0 - 2; x < x0 + 40; ++x) {
+            green += At(x, y) == RGB(0, 255, 0);
+            red += At(x, y) == RGB(255, 0, 0);
+        }
+        EXPECT_EQ(green, c.green) << c.npcNum << " " << c.hp << "/" << c.maxHp;
+        EXPECT_EQ(green + red, c.bar ? 32 : 0) << c.npcNum << " " << c.hp << "/" << c.maxHp;
+    }
+}
+
+TEST_F(CharacterDrawingTest, BigNpcAtTheLeftEdgeIsCutBy16Columns) {
+    CameraAtOrigin(0, 0);
+    NpcTemplates[7].BigSprite = 1;
+    NpcTemplates[7].Sprite = 1;
+    MapNpcSlot& n = MapNpcSlots[2];
+    n.NpcNum = 7, n.X = 0, n.Y = 3, n.Dir = 1;
+    DrawNpcBody(2);
+    // Lower half: cell (frame 1 + dir 1 * 3, row 1 * 2 + 1) of the half-cell sheet, from its 17th column.
+    const int y = 3 * 32 + 4;
+    EXPECT_EQ(At(0, y), CellColour(22, 4, 3));
+    EXPECT_EQ(At(47, y), CellColour(22, 4, 3));
+    EXPECT_EQ(At(48, y), kBackground);
+    DrawBigNpcTop(2);
+    EXPECT_EQ(At(0, y - 32), CellColour(22, 4, 2));
+}
+
+TEST_F(CharacterDrawingTest, EmoticonIsNotDrawnAboveTheBuffer) {
+    EmoticonSheet = MakeSheet(27, 13, 3, 32, 32);
+    CameraAtOrigin(0, 0);
+    CharacterState& p = Characters[2];
+    p.X = 5, p.Y = 0, p.EmoticonNum = 1, p.EmoticonTick = static_cast<int32_t>(clock.Now()), p.EmoticonFrame = 0;
+    DrawPlayerEmoticon(2);
+    EXPECT_EQ(At(5 * 32 + 16 + 4, 4), kBackground);
+    p.Y = 2;
+    clock.Advance(250); // two frames of 108 ms have passed: one step per drawn frame
+    DrawPlayerEmoticon(2);
+    EXPECT_EQ(p.EmoticonFrame, 1);
+    EXPECT_EQ(At(5 * 32 + 16 + 4, 2 * 32 - 32 + 4), CellColour(27, 1, 1));
+    clock.Advance(1100);
+    BackBuffer.Fill(Rect{0, 0, BackBuffer.width(), BackBuffer.height()}, kBackground);
+    DrawPlayerEmoticon(2);
+    EXPECT_EQ(At(5 * 32 + 16 + 4, 2 * 32 - 32 + 4), kBackground);
+}
+
+} // namespace
+} // namespace client::test
