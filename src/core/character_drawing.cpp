@@ -39,9 +39,9 @@ int OffsetTowardTravel(int dir, int xOffset, int yOffset) {
 // Paperdoll layers over a frame: sixth, fifth, second, third, fourth, first.
 void DrawPaperdoll(const CharacterState& p, const Surface& sheet, Origin o, int dx, int dy, int srcX, int w,
                    int h) {
-    static constexpr int kOrder[6] = {5, 4, 1, 2, 3, 0};
+    static constexpr int kOrder[6] = {6, 5, 2, 3, 4, 1};
     for (int i : kOrder) {
-        int row = p.PaperdollPics[static_cast<size_t>(i)];
+        int row = p.PaperdollPics[i];
         if (row > 0) Blit(sheet, o, dx, dy, Area(srcX, row * h, w, h));
     }
 }

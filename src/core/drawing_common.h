@@ -4,7 +4,11 @@
 
 #include "core/camera.h"
 #include "core/graphics_counts.h"
-#include "core/standin_records.h"
+#include "core/definitions.h"
+#include "core/limits.h"
+#include "core/play_state.h"
+#include "core/player_table.h"
+#include "core/world_map.h"
 #include "core/standin_surface.h"
 #include "platform/clock.h"
 

@@ -136,14 +136,14 @@ void UpdateLabels(CompositionState& s, GameViewWindows* w) {
     if (s.passes % 101 == 0) {
         s.currencySlot = 0;
         for (int i = 1; i <= 24; ++i) {
-            if (me.Inventory[static_cast<size_t>(i)].ItemNum == 1) {
+            if (me.Inventory[i].ItemNum == 1) {
                 s.currencySlot = i;
                 break;
             }
         }
     }
     if (!w) return;
-    long amount = s.currencySlot > 0 ? me.Inventory[static_cast<size_t>(s.currencySlot)].Value : 0;
+    long amount = s.currencySlot > 0 ? me.Inventory[s.currencySlot].Value : 0;
     if (amount != s.currency) {
         s.currency = amount;
         w->SetLabel(LoopLabel::Currency, NumberBuffer(amount).text);
@@ -226,7 +226,7 @@ void DrawEditorTexts(TextDC& dc) {
 }
 
 bool QuestTravelFlagSet(const CharacterState& me) {
-    return me.QuestDelays[1] != 0 || me.QuestDelays[3] != 0 || me.QuestDelays[5] != 0;
+    return me.QuestDelays[1].Flag != 0 || me.QuestDelays[2].Flag != 0 || me.QuestDelays[3].Flag != 0;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/map_drawing.h"
 
+#include "core/player_table.h"
+
 #include "core/drawing_common.h"
 
 #include <string_view>
@@ -28,8 +30,7 @@ Layer DrawAnimatedPair(int anim, int animSheet, int plain, int plainSheet, bool 
 }
 
 bool DoorIsOpen(int x, int y) {
-    size_t i = static_cast<size_t>(y * (MaxMapX + 1) + x);
-    return i < DoorOpen.size() && DoorOpen[i] != 0;
+    return DoorOpen.Contains(x, y) && DoorOpen(x, y) != 0;
 }
 
 } // namespace

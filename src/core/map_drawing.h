@@ -7,23 +7,15 @@
 // keyed by its sheet's colour key.
 #pragma once
 
-#include "core/table.h"
 
 #include <cstdint>
-#include <string>
+#include <cstddef>
 
 namespace client {
 
 // Selects the animated twin of each animated layer; toggled every 350 ms by the play loop.
 inline bool MapAnimPhase = false;
 inline int32_t MapAnimTick = 0;
-
-struct SpeechBalloon {
-    std::string Text;
-    int32_t SetTick = 0;
-};
-// 1..MaxPlayers, sized with the player table.
-inline Table<SpeechBalloon> SpeechBalloons;
 
 void DrawTileLowerLayers(int x, int y);
 void DrawTileUpperLayers(int x, int y);

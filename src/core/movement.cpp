@@ -1,6 +1,10 @@
 #include "core/movement.h"
 
-#include "core/standin_records.h"
+#include "core/definitions.h"
+#include "core/limits.h"
+#include "core/play_state.h"
+#include "core/player_table.h"
+#include "core/world_map.h"
 
 namespace client {
 namespace {

@@ -101,7 +101,7 @@ void RunGameTick(uint32_t passStart) {
         if (SlotInUse(slot)) AdvancePlayerOffset(slot);
     if (WorldMap* map = drawing::CurrentMap())
         for (int npc = 1; npc <= 15; ++npc)
-            if (map->Npcs[static_cast<size_t>(npc)] > 0) AdvanceNpcOffset(npc);
+            if (map->Npcs[npc] > 0) AdvanceNpcOffset(npc);
     const int32_t start = static_cast<int32_t>(passStart);
     if (static_cast<int64_t>(MapAnimTick) + 350 < start) {
         MapAnimPhase = !MapAnimPhase;

@@ -29,7 +29,9 @@ void StorePlayerName(int32_t slot, std::string_view name) {
 }
 
 bool SlotInUse(int32_t slot) {
-    return !PlayerNameOf(slot).empty();
+    // Asked many times a frame: looks at the name without copying it.
+    if (slot < 1 || slot > MaxPlayers || !Characters.Contains(slot)) return false;
+    return Characters[slot].Name.find_first_not_of(' ') != std::string::npos;
 }
 
 std::string PlayerGuildOf(int32_t slot) {

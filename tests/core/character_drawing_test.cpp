@@ -60,7 +60,8 @@ TEST_F(CharacterDrawingTest, AttackEndsAfter1100ms) {
 TEST_F(CharacterDrawingTest, BodyWithPaperdollLayersInOrder) {
     CharacterState& p = Characters[2];
     p.X = 3, p.Y = 3, p.Dir = 1, p.Sprite = 2;
-    p.PaperdollPics = {1, 0, 0, 0, 0, 3}; // first and sixth layers: the first is drawn last
+    p.PaperdollPics[1] = 1; // first and sixth layers: the first is drawn last
+    p.PaperdollPics[6] = 3;
     DrawPlayerBody(2);
     const int x = 3 * 32 + 32 + 4, y = 3 * 32 + 32 - 32 + 4;
     EXPECT_EQ(At(x, y), CellColour(25, 3 * 1 + 1, 1));

@@ -6,7 +6,11 @@
 #include "core/camera.h"
 #include "core/graphics_counts.h"
 #include "core/map_drawing.h"
-#include "core/standin_records.h"
+#include "core/definitions.h"
+#include "core/limits.h"
+#include "core/play_state.h"
+#include "core/player_table.h"
+#include "core/world_map.h"
 #include "core/standin_surface.h"
 #include "platform/clock.h"
 
@@ -89,8 +93,8 @@ protected:
         MaxMapX = maxX;
         MaxMapY = maxY;
         WorldMaps.Resize(1, MaxMaps);
-        for (auto& m : WorldMaps) m.Cells.assign(static_cast<size_t>((maxX + 1) * (maxY + 1)), MapCell{});
-        DoorOpen.assign(static_cast<size_t>((maxX + 1) * (maxY + 1)), 0);
+        for (auto& m : WorldMaps) m.Cells.Resize(maxX, maxY);
+        DoorOpen.Resize(maxX, maxY);
     }
 
     static MapCell& Cell(int x, int y) { return WorldMaps[1].Cell(x, y); }

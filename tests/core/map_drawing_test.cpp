@@ -43,7 +43,7 @@ TEST_F(MapDrawingTest, AnimatedTwinsAndDoors) {
         c = MapCell{};
         c.Ground = 1, c.Mask = 5, c.Anim = k.anim;
         MapAnimPhase = k.phase;
-        DoorOpen[0] = k.doorOpen;
+        DoorOpen(0, 0) = k.doorOpen;
         DrawTileLowerLayers(0, 0);
         EXPECT_EQ(At(32 + StripOf(7), 40), k.expected) << k.phase << k.anim << k.doorOpen;
     }
