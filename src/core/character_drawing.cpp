@@ -22,8 +22,8 @@ Origin PlayerOrigin(int slot) {
 
 Origin NpcOrigin(const MapNpcSlot& n) { return {BufferX(n.X * 32 + n.XOffset), BufferY(n.Y * 32 + n.YOffset)}; }
 
-void Blit(const Surface& sheet, Origin o, int dx, int dy, Rect src) {
-    BackBuffer.BltFast(o.x + dx, o.y + dy, sheet, src, true);
+void Blit(const Surface& sheet, Origin o, int dx, int dy, SurfaceRect src) {
+    BltFast(BackBuffer, o.x + dx, o.y + dy, sheet, src, BltKey::Source);
 }
 
 // How far a mover still is from its tile, counted toward its direction of travel.
@@ -77,15 +77,16 @@ void DrawBigNpcHalf(const MapNpcSlot& n, const NpcTemplate& t, int f, bool top) 
     int x = o.x - 16;
     int y = o.y + (top ? -32 : 0);
     if (top && y < 0) return;
-    Rect src = Area(f * 64 + n.Dir * 192, t.Sprite * 64 + (top ? 0 : 32), 64, 32);
+    SurfaceRect src = Area(f * 64 + n.Dir * 192, t.Sprite * 64 + (top ? 0 : 32), 64, 32);
     if (x < 0) {
-        src.left += 16;
+        src.x += 16;
+        src.width -= 16;
         x = 0;
     } else if (x + 64 > BufferX((MaxMapX + 1) * 32)) {
-        src.right = src.left + 48;
+        src.width = 48;
         x = BufferX(MaxMapX * 32) - 16;
     }
-    BackBuffer.BltFast(x, y, BigNpcSheet, src, true);
+    BltFast(BackBuffer, x, y, BigNpcSheet, src, BltKey::Source);
 }
 
 } // namespace
@@ -192,7 +193,7 @@ void DrawPlayerIcon(int slot) {
     if (!InUse(slot) || !TileSheetReady(LastTileSheet)) return;
     CharacterState& p = Characters[slot];
     Blit(TileSheets[static_cast<size_t>(LastTileSheet)], PlayerOrigin(slot), -32, -10 - p.IconLift,
-         Rect{128, 64, 224, 96});
+         Area(128, 64, 96, 32));
     // A started icon bobs between 2 and 3 pixels above its place.
     if (p.IconLift >= 3) --p.IconLift;
     else if (p.IconLift >= 1) ++p.IconLift;
@@ -208,20 +209,20 @@ void DrawPlayerEmoticon(int slot) {
     Blit(EmoticonSheet, o, 16, -32, Area(p.EmoticonFrame * 32, p.EmoticonNum * 32, 32, 32));
 }
 
-void DrawPlayerLabel(TextDC& dc, int slot) {
+void DrawPlayerLabel(SurfaceDC& dc, int slot) {
     if (!InUse(slot)) return;
     const CharacterState& p = Characters[slot];
     std::string_view name = TrimmedText(p.Name);
-    uint32_t colour = RGB(0, 0, 0);
+    Pixel colour = Rgb(0, 0, 0);
     if (p.PK) {
         colour = QBColor(12);
     } else {
         switch (p.Access) {
-        case 0: colour = RGB(0, 127, 255); break;
-        case 1: colour = RGB(190, 0, 160); break;
-        case 2: colour = RGB(100, 190, 0); break;
-        case 3: colour = RGB(255, 255, 0); break;
-        case 4: colour = RGB(255, 64, 255); break;
+        case 0: colour = Rgb(0, 127, 255); break;
+        case 1: colour = Rgb(190, 0, 160); break;
+        case 2: colour = Rgb(100, 190, 0); break;
+        case 3: colour = Rgb(255, 255, 0); break;
+        case 4: colour = Rgb(255, 64, 255); break;
         default: break;
         }
     }
@@ -230,11 +231,11 @@ void DrawPlayerLabel(TextDC& dc, int slot) {
     DrawOutlinedText(dc, o.x + 16 - static_cast<int>(name.size()) * 4, o.y + dy, name, colour);
 }
 
-void DrawGuildName(TextDC& dc, int slot) {
+void DrawGuildName(SurfaceDC& dc, int slot) {
     if (!InUse(slot)) return;
     const CharacterState& p = Characters[slot];
     std::string_view guild = TrimmedText(p.Guild);
-    uint32_t colour = RGB(0, 0, 0);
+    Pixel colour = Rgb(0, 0, 0);
     if (p.PK) colour = QBColor(12);
     else if (p.GuildRank == 0) colour = QBColor(14);
     else if (p.GuildRank <= 4) colour = QBColor(11);
@@ -242,17 +243,17 @@ void DrawGuildName(TextDC& dc, int slot) {
     bool local = slot == LocalSlot;
     int textX = o.x + 16 - static_cast<int>(guild.size()) * 4;
     DrawOutlinedText(dc, textX, o.y + (local ? -PlayerNameLift * 10 - 28 : -36), guild, colour);
-    BackBuffer.BltFast(textX - 37, o.y + (local ? -52 : -49), RankIconSheet, Area(0, p.RankIcon * 32, 32, 32), true);
+    BltFast(BackBuffer, textX - 37, o.y + (local ? -52 : -49), RankIconSheet, Area(0, p.RankIcon * 32, 32, 32), BltKey::Source);
 }
 
 void DrawPlayerTargetMarker(int slot) {
     if (!InUse(slot)) return;
-    Blit(TargetMarkerSheet, PlayerOrigin(slot), 0, -30, Rect{0, 0, 32, 64});
+    Blit(TargetMarkerSheet, PlayerOrigin(slot), 0, -30, Area(0, 0, 32, 64));
 }
 
 void DrawPlayerMapMarker(int slot) {
     if (!InUse(slot)) return;
-    Blit(MapMarkerSheet, PlayerOrigin(slot), 0, -42, Rect{0, 0, 32, 64});
+    Blit(MapMarkerSheet, PlayerOrigin(slot), 0, -42, Area(0, 0, 32, 64));
 }
 
 void DrawNpcBody(int npc) {
@@ -276,13 +277,13 @@ void DrawBigNpcTop(int npc) {
     DrawBigNpcHalf(n, *t, NpcFrame(n), true);
 }
 
-void DrawNpcLabel(TextDC& dc, int npc) {
+void DrawNpcLabel(SurfaceDC& dc, int npc) {
     const MapNpcSlot& n = MapNpcSlots[npc];
     const NpcTemplate* t = TemplateOf(n);
     if (!t || t->Decor || IsHiddenNumber(n.NpcNum)) return;
     std::string_view name = TrimmedText(t->Name);
     if (StartsWithStars(name)) return;
-    uint32_t colour = (t->Behavior == 0 || t->Behavior == 1) ? RGB(255, 0, 0) : RGB(255, 255, 255);
+    Pixel colour = (t->Behavior == 0 || t->Behavior == 1) ? Rgb(255, 0, 0) : Rgb(255, 255, 255);
     Origin o = NpcOrigin(n);
     int dy = t->BigSprite != 0 ? -48 - NpcNameLift : -14;
     DrawOutlinedText(dc, o.x + 16 - static_cast<int>(name.size()) * 4, o.y + dy, name, colour);
@@ -298,18 +299,18 @@ void DrawNpcHealthBar(int npc) {
     Origin o = NpcOrigin(n);
     int x = o.x + (big ? -9 : 0);
     int y = o.y + 32;
-    BackBuffer.Fill(Area(x, y, width, 4), RGB(255, 0, 0));
+    FillRect(BackBuffer, Area(x, y, width, 4), Rgb(255, 0, 0));
     // A health above the maximum (or below 0) stays within the bar.
     double part = std::nearbyint(static_cast<double>(n.HP) / n.MaxHP * width);
     int green = static_cast<int>(part < 0 ? 0 : part > width ? width : part);
-    if (green > 0) BackBuffer.Fill(Area(x, y, green, 4), RGB(0, 255, 0));
+    if (green > 0) FillRect(BackBuffer, Area(x, y, green, 4), Rgb(0, 255, 0));
 }
 
 void DrawNpcTargetMarker(int npc) {
     const MapNpcSlot& n = MapNpcSlots[npc];
     const NpcTemplate* t = TemplateOf(n);
     if (t && StartsWithStars(TrimmedText(t->Name))) return;
-    Blit(TargetMarkerSheet, NpcOrigin(n), 0, -30, Rect{0, 0, 32, 64});
+    Blit(TargetMarkerSheet, NpcOrigin(n), 0, -30, Area(0, 0, 32, 64));
 }
 
 void DrawNpcLogo(int npc) {

@@ -18,14 +18,14 @@ void DrawPlayerKnockout(int slot);
 void DrawPlayerAura(int slot);
 void DrawPlayerIcon(int slot);
 void DrawPlayerEmoticon(int slot);
-void DrawPlayerLabel(TextDC& dc, int slot);
-void DrawGuildName(TextDC& dc, int slot);
+void DrawPlayerLabel(SurfaceDC& dc, int slot);
+void DrawGuildName(SurfaceDC& dc, int slot);
 void DrawPlayerTargetMarker(int slot);
 void DrawPlayerMapMarker(int slot);
 
 void DrawNpcBody(int npc);
 void DrawBigNpcTop(int npc);
-void DrawNpcLabel(TextDC& dc, int npc);
+void DrawNpcLabel(SurfaceDC& dc, int npc);
 void DrawNpcHealthBar(int npc);
 void DrawNpcTargetMarker(int npc);
 void DrawNpcLogo(int npc);

@@ -25,8 +25,8 @@ inline int64_t Since(int32_t tick) { return static_cast<int64_t>(Now()) - tick; 
 inline int BufferX(int px) { return px - CameraX + ViewMarginX; }
 inline int BufferY(int py) { return py - CameraY + ViewMarginY; }
 
-inline Rect Area(int x, int y, int w, int h) { return Rect{x, y, x + w, y + h}; }
-inline Rect TileArea(int t) { return Area(t % 14 * 32, t / 14 * 32, 32, 32); }
+inline SurfaceRect Area(int x, int y, int w, int h) { return SurfaceRect{x, y, w, h}; }
+inline SurfaceRect TileArea(int t) { return Area(t % 14 * 32, t / 14 * 32, 32, 32); }
 
 inline bool TileSheetReady(int sheet) {
     return sheet >= 0 && sheet <= LastTileSheet && static_cast<size_t>(sheet) < TileSheetLoaded.size() &&

@@ -164,7 +164,7 @@ void UpdateLabels(CompositionState& s, GameViewWindows* w) {
     }
 }
 
-void DrawNotices(TextDC& dc, int32_t passStart) {
+void DrawNotices(SurfaceDC& dc, int32_t passStart) {
     const CharacterState& me = Characters[LocalSlot];
     const int localAnchor = LocalViewY + ViewMarginY - (TrimmedText(me.Guild).empty() ? 22 : 42);
     for (int k = 0; k < NoticeKindCount; ++k) {
@@ -204,7 +204,7 @@ void DrawNotices(TextDC& dc, int32_t passStart) {
     }
 }
 
-void DrawAttributeLetters(TextDC& dc) {
+void DrawAttributeLetters(SurfaceDC& dc) {
     WorldMap* map = CurrentMap();
     if (!map) return;
     const TileRange& r = VisibleTiles;
@@ -219,7 +219,7 @@ void DrawAttributeLetters(TextDC& dc) {
     }
 }
 
-void DrawEditorTexts(TextDC& dc) {
+void DrawEditorTexts(SurfaceDC& dc) {
     DrawOutlinedText(dc, 36, 40, NumberBuffer(Characters[LocalSlot].Map, "MAP:").text, QBColor(14));
     DrawOutlinedText(dc, 36, 55, NumberBuffer(HoverTileX, "X:").text, QBColor(14));
     DrawOutlinedText(dc, 36, 70, NumberBuffer(HoverTileY, "Y:").text, QBColor(14));
@@ -361,7 +361,7 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
         DrawPlayerSpellAnims(LocalSlot);
     }
     if (ah) {
-        TextDC dc(BackBuffer);
+        SurfaceDC dc(BackBuffer);
         for (int slot = 1; slot <= MaxPlayers; ++slot) {
             if (!OnLocalMap(slot)) continue;
             const CharacterState& p = Characters[slot];
@@ -372,7 +372,7 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
     }
     if (localInUse) ForEachVisibleTile(DrawTileUpperLayers);
     {
-        TextDC dc(BackBuffer);
+        SurfaceDC dc(BackBuffer);
         if (ah) {
             DrawNotices(dc, passStart);
             for (int npc = 1; npc <= 15; ++npc) {
@@ -389,7 +389,7 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             if (AwaitingMap && !QuestTravelFlagSet(me)) DrawOutlinedText(dc, 36, 56, "Chargement en cours...", QBColor(7));
             if (me.ScreenshotNotice) DrawOutlinedText(dc, 36, 56, "Screenshot ok!", QBColor(14));
             if (!me.HoverText.empty())
-                DrawOutlinedText(dc, MouseViewX, MouseViewY + 16, me.HoverText, static_cast<uint32_t>(me.HoverColour));
+                DrawOutlinedText(dc, MouseViewX, MouseViewY + 16, me.HoverText, static_cast<Pixel>(me.HoverColour));
         }
     }
     if (localInUse) {

@@ -18,7 +18,7 @@ enum class Layer { Go, StopTile };
 Layer DrawLayer(int tile, int sheet, int bx, int by, bool keyed) {
     if (tile <= 0 || sheet > LastTileSheet) return Layer::Go;
     if (!TileSheetReady(sheet)) return Layer::StopTile;
-    BackBuffer.BltFast(bx, by, TileSheets[static_cast<size_t>(sheet)], TileArea(tile), keyed);
+    BltFast(BackBuffer, bx, by, TileSheets[static_cast<size_t>(sheet)], TileArea(tile), keyed ? BltKey::Source : BltKey::None);
     return Layer::Go;
 }
 
@@ -61,8 +61,8 @@ void DrawTileUpperLayers(int x, int y) {
 
 void DrawUiTile(int px, int py, int tile) {
     if (!TileSheetReady(LastTileSheet)) return;
-    BackBuffer.BltFast(BufferX(px), BufferY(py), TileSheets[static_cast<size_t>(LastTileSheet)], TileArea(tile),
-                       true);
+    BltFast(BackBuffer, BufferX(px), BufferY(py), TileSheets[static_cast<size_t>(LastTileSheet)], TileArea(tile),
+            BltKey::Source);
 }
 
 void DrawMapItemIcon(int i) {
@@ -71,8 +71,8 @@ void DrawMapItemIcon(int i) {
     if (!ItemTemplates.Contains(item.ItemNum)) return;
     int pic = ItemTemplates[item.ItemNum].Pic;
     if (pic < 0) return;
-    BackBuffer.BltFast(BufferX(item.X * 32), BufferY(item.Y * 32), ItemIconSurface,
-                       Area(pic % 6 * 32, pic / 6 * 32, 32, 32), true);
+    BltFast(BackBuffer, BufferX(item.X * 32), BufferY(item.Y * 32), ItemIconSurface,
+                       Area(pic % 6 * 32, pic / 6 * 32, 32, 32), BltKey::Source);
 }
 
 int BubbleWidthFor(size_t length) {
@@ -142,7 +142,7 @@ void DrawSpeechBalloon(int slot) {
     DrawUiTile(left + width * 32 - 42, o, 4);
     for (int i = 1; i <= width - 2; ++i) DrawUiTile(g + i * 32, o, 15);
 
-    TextDC dc(BackBuffer);
+    SurfaceDC dc(BackBuffer);
     for (int k = 0; k <= 4; ++k) {
         const Line& l = lines[k];
         if (!l.used) continue;
@@ -157,8 +157,8 @@ void DrawEditorCursor() {
     if (ShowAttributeLetters) return;
     if (!TileSheetReady(PaletteSheet)) return;
     int t = PaletteRow * 14 + PaletteCol;
-    Rect src = Area(t % 14 * 32, t / 14 * 32, PaletteSelectionWidth, PaletteSelectionHeight);
-    BackBuffer.BltFast(BufferX(HoverTileX * 32), BufferY(HoverTileY * 32), PaletteSurface, src, true);
+    SurfaceRect src = Area(t % 14 * 32, t / 14 * 32, PaletteSelectionWidth, PaletteSelectionHeight);
+    BltFast(BackBuffer, BufferX(HoverTileX * 32), BufferY(HoverTileY * 32), PaletteSurface, src, BltKey::Source);
 }
 
 } // namespace client

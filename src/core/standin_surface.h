@@ -1,5 +1,5 @@
-// TEMPORARY: a plain 32-bit surface with clipped blits and the named sheets, until the real
-// surfaces land.
+// TEMPORARY: the surface operations and named sheets the drawing uses, until the real surfaces
+// land (same names and shapes).
 #pragma once
 
 #include <algorithm>
@@ -9,59 +9,74 @@
 
 namespace client {
 
-struct Rect {
-    int left = 0, top = 0, right = 0, bottom = 0;
+using Pixel = uint32_t;
+constexpr Pixel Rgb(int r, int g, int b) {
+    return 0xFF000000u | (static_cast<Pixel>(r & 0xFF) << 16) | (static_cast<Pixel>(g & 0xFF) << 8) |
+           static_cast<Pixel>(b & 0xFF);
+}
+struct SurfaceRect {
+    int x = 0, y = 0, width = 0, height = 0;
 };
 
 class Surface {
 public:
     Surface() = default;
-    Surface(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w * h), 0u) {}
-    int width() const { return w_; }
-    int height() const { return h_; }
-    bool empty() const { return w_ == 0; }
-    uint32_t Pixel(int x, int y) const { return px_[static_cast<size_t>(y * w_ + x)]; }
-    void SetPixel(int x, int y, uint32_t c) { px_[static_cast<size_t>(y * w_ + x)] = c; }
-    void SetColorKeyFromPixel(int x, int y) { key_ = Pixel(x, y); }
-    void Fill(const Rect& r, uint32_t c) {
-        for (int y = std::max(0, r.top); y < std::min(h_, r.bottom); ++y)
-            for (int x = std::max(0, r.left); x < std::min(w_, r.right); ++x) SetPixel(x, y, c);
+    Surface(int w, int h) { Create(w, h); }
+    void Create(int w, int h) {
+        w_ = w, h_ = h;
+        px_.assign(static_cast<size_t>(w * h), 0xFF000000u);
     }
-    void BltFast(int x, int y, const Surface& src, Rect r, bool keyed) {
-        r.right = std::min(r.right, src.w_);
-        r.bottom = std::min(r.bottom, src.h_);
-        if (r.left < 0) { x -= r.left; r.left = 0; }
-        if (r.top < 0) { y -= r.top; r.top = 0; }
-        for (int sy = r.top; sy < r.bottom; ++sy) {
-            int dy = y + sy - r.top;
-            if (dy < 0 || dy >= h_) continue;
-            for (int sx = r.left; sx < r.right; ++sx) {
-                int dx = x + sx - r.left;
-                if (dx < 0 || dx >= w_) continue;
-                uint32_t c = src.Pixel(sx, sy);
-                if (keyed && c == src.key_) continue;
-                SetPixel(dx, dy, c);
-            }
-        }
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    Pixel ReadPixel(int x, int y) const {
+        return x < 0 || y < 0 || x >= w_ || y >= h_ ? 0 : px_[static_cast<size_t>(y * w_ + x)];
     }
+    Pixel* Row(int y) { return px_.data() + static_cast<size_t>(y * w_); }
+    const Pixel* Row(int y) const { return px_.data() + static_cast<size_t>(y * w_); }
+    void Fill(Pixel c) { std::fill(px_.begin(), px_.end(), c); }
+    void SetColorKey(Pixel k) { key_ = k, hasKey_ = true; }
+    bool HasColorKey() const { return hasKey_; }
+    Pixel ColorKey() const { return key_; }
 
 private:
     int w_ = 0, h_ = 0;
-    std::vector<uint32_t> px_;
-    uint32_t key_ = 0;
+    std::vector<Pixel> px_;
+    Pixel key_ = 0;
+    bool hasKey_ = false;
 };
 
-class TextDC {
+enum class BltKey { None, Source };
+
+inline bool BltFast(Surface& dest, int x, int y, const Surface& src, SurfaceRect r, BltKey key) {
+    int x0 = std::max({r.x, 0, r.x - x}), y0 = std::max({r.y, 0, r.y - y});
+    int x1 = std::min({r.x + r.width, src.Width(), r.x + dest.Width() - x});
+    int y1 = std::min({r.y + r.height, src.Height(), r.y + dest.Height() - y});
+    bool keyed = key == BltKey::Source && src.HasColorKey();
+    for (int sy = y0; sy < y1; ++sy) {
+        const Pixel* s = src.Row(sy);
+        Pixel* d = dest.Row(y + sy - r.y);
+        for (int sx = x0; sx < x1; ++sx)
+            if (!keyed || s[sx] != src.ColorKey()) d[x + sx - r.x] = s[sx];
+    }
+    return true;
+}
+inline void FillRect(Surface& dest, SurfaceRect r, Pixel c) {
+    for (int y = std::max(0, r.y); y < std::min(dest.Height(), r.y + r.height); ++y)
+        for (int x = std::max(0, r.x); x < std::min(dest.Width(), r.x + r.width); ++x) dest.Row(y)[x] = c;
+}
+inline void SetSurfaceColorKey(Surface& s, int x, int y) { s.SetColorKey(s.ReadPixel(x, y)); }
+
+class SurfaceDC {
 public:
-    explicit TextDC(Surface& s) : s_(s) {}
-    Surface& surface() { return s_; }
+    explicit SurfaceDC(Surface& s) : s_(&s) {}
+    void Release() { s_ = nullptr; }
 
 private:
-    Surface& s_;
+    Surface* s_;
 };
-inline void DrawOutlinedText(TextDC&, int, int, std::string_view, uint32_t) {}
-inline uint32_t QBColor(int) { return 0; }
-inline uint32_t RGB(int r, int g, int b) { return static_cast<uint32_t>((r << 16) | (g << 8) | b); }
+inline void DrawOutlinedText(SurfaceDC&, int, int, std::string_view, Pixel) {}
+inline Pixel QBColor(int) { return Rgb(0, 0, 0); }
+inline void CreateGameFont(std::string_view, int) {}
 
 inline Surface BackBuffer;
 inline int ViewMarginX = 32;
@@ -73,6 +88,3 @@ inline Surface PlayerSheet, MeleeSheet, BigAttackSheet, KnockoutSheet, AuraSheet
 inline Surface PaperdollBodySheet, PaperdollMeleeSheet, PaperdollBigAttackSheet;
 
 } // namespace client
-namespace client {
-inline void CreateGameFont(std::string_view, int) {}
-}

@@ -84,7 +84,7 @@ TEST_F(CharacterDrawingTest, MeleeShowsFourFramesThenTheBodyAgain) {
         clock.Advance(16);
     }
     EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3}));
-    BackBuffer.Fill(Rect{0, 0, BackBuffer.width(), BackBuffer.height()}, kBackground);
+    BackBuffer.Fill(kBackground);
     DrawPlayerBody(2);
     EXPECT_EQ(At(2 * 32 + 32 + 4, 2 * 32 + 4), CellColour(20, 4, 1));
 }
@@ -123,7 +123,7 @@ TEST_F(CharacterDrawingTest, HealthBarFillsItsShareAndStaysInside) {
         {5, -20, 120, 0, true}, {5, 0, 120, 0, false},  {155, 30, 120, 0, false}, {5, 30, 0, 0, false},
     };
     for (const Case& c : cases) {
-        BackBuffer.Fill(Rect{0, 0, BackBuffer.width(), BackBuffer.height()}, kBackground);
+        BackBuffer.Fill(kBackground);
         MapNpcSlot& n = MapNpcSlots[1];
         n = MapNpcSlot{};
         n.NpcNum = c.npcNum, n.HP = c.hp, n.MaxHP = c.maxHp, n.X = 4, n.Y = 4;
@@ -131,8 +131,8 @@ TEST_F(CharacterDrawingTest, HealthBarFillsItsShareAndStaysInside) {
         const int x0 = 4 * 32 + 32, y = 4 * 32 + 32 + 33;
         int green = 0, red = 0;
         for (int x = x0 - 2; x < x0 + 40; ++x) {
-            green += At(x, y) == RGB(0, 255, 0);
-            red += At(x, y) == RGB(255, 0, 0);
+            green += At(x, y) == Rgb(0, 255, 0);
+            red += At(x, y) == Rgb(255, 0, 0);
         }
         EXPECT_EQ(green, c.green) << c.npcNum << " " << c.hp << "/" << c.maxHp;
         EXPECT_EQ(green + red, c.bar ? 32 : 0) << c.npcNum << " " << c.hp << "/" << c.maxHp;
@@ -168,7 +168,7 @@ TEST_F(CharacterDrawingTest, EmoticonIsNotDrawnAboveTheBuffer) {
     EXPECT_EQ(p.EmoticonFrame, 1);
     EXPECT_EQ(At(5 * 32 + 16 + 4, 2 * 32 - 32 + 4), CellColour(27, 1, 1));
     clock.Advance(1100);
-    BackBuffer.Fill(Rect{0, 0, BackBuffer.width(), BackBuffer.height()}, kBackground);
+    BackBuffer.Fill(kBackground);
     DrawPlayerEmoticon(2);
     EXPECT_EQ(At(5 * 32 + 16 + 4, 2 * 32 - 32 + 4), kBackground);
 }

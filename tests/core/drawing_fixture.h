@@ -40,9 +40,9 @@ inline Surface MakeSheet(int id, int cols, int rows, int cw, int ch,
         for (int x = 0; x < cols * cw; ++x) {
             int col = x / cw, row = y / ch;
             bool key = (col == 0 && row == 0) || (covered && !covered(col, row, x % cw, y % ch));
-            s.SetPixel(x, y, key ? kKey : CellColour(id, col, row));
+            s.Row(y)[x] = key ? kKey : CellColour(id, col, row);
         }
-    s.SetColorKeyFromPixel(0, 0);
+    SetSurfaceColorKey(s, 0, 0);
     return s;
 }
 
@@ -86,7 +86,7 @@ protected:
         PaperdollBodySheet = MakeSheet(25, 30, 4, 32, 64);
         ViewTiles = MeasureView(704, 448);
         BackBuffer = Surface(704 + 64, 448 + 64);
-        BackBuffer.Fill(Rect{0, 0, BackBuffer.width(), BackBuffer.height()}, kBackground);
+        BackBuffer.Fill(kBackground);
     }
 
     static void SetMapSize(int maxX, int maxY) {
@@ -106,7 +106,7 @@ protected:
         ViewMarginY = marginY;
     }
 
-    static uint32_t At(int x, int y) { return BackBuffer.Pixel(x, y); }
+    static uint32_t At(int x, int y) { return BackBuffer.ReadPixel(x, y); }
 };
 
 } // namespace client::test

@@ -132,7 +132,7 @@ TEST_F(MapDrawingTest, BalloonFrameGrowsWithItsLinesUpToFive) {
     EXPECT_EQ(At(g + 1, bottomRowAt(2) + 31), TileColour(1, 3)); // bottom-left piece, line index 1
 
     // 150 characters of short words: cut after the fifth line.
-    BackBuffer.Fill(Rect{0, 0, BackBuffer.width(), BackBuffer.height()}, kBackground);
+    BackBuffer.Fill(kBackground);
     std::string text;
     while (text.size() < 150) text += "abcd ";
     text.resize(150);
