@@ -5,11 +5,11 @@
 // default, so a stand-in overrides only what it needs. Positions are in twips.
 #pragma once
 
+#include "core/standin_surface.h"
+
 #include <string_view>
 
 namespace client {
-
-class Surface;
 
 struct TwipsRect {
     int top = 0, left = 0, height = 0, width = 0;

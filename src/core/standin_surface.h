@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace client {
+// Kept apart from the real surface types so the two never meet in one program.
+namespace standin {
 
 using Pixel = uint32_t;
 constexpr Pixel Rgb(int r, int g, int b) {
@@ -87,4 +89,6 @@ inline Surface PlayerSheet, MeleeSheet, BigAttackSheet, KnockoutSheet, AuraSheet
     TargetMarkerSheet, MapMarkerSheet, NpcSheet, BigNpcSheet, RankIconSheet, NpcLogoSheet, PaletteSurface;
 inline Surface PaperdollBodySheet, PaperdollMeleeSheet, PaperdollBigAttackSheet;
 
+} // namespace standin
+using namespace standin;
 } // namespace client
