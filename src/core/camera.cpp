@@ -5,7 +5,7 @@
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/world_map.h"
-#include "core/standin_surface.h"
+#include "core/standin_sheets.h"
 
 #include <algorithm>
 

@@ -14,6 +14,8 @@ inline int CameraTileX = 0, CameraTileY = 0; // first map column and row of the 
 inline int CameraFineX = 0, CameraFineY = 0; // pixel scroll
 inline int CameraX = 0, CameraY = 0;         // CameraTile * 32 + CameraFine
 inline int LocalViewX = 0, LocalViewY = 0;   // the local player's pixel position in the view
+// Shift of every back-buffer position: 32, or 0 on an axis where the whole map fits the view.
+inline int ViewMarginX = 32, ViewMarginY = 32;
 
 // The view in tiles around the local player's own column and row (measured by the play loop).
 struct ViewExtents {

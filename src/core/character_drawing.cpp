@@ -190,9 +190,9 @@ void DrawPlayerAura(int slot) {
 }
 
 void DrawPlayerIcon(int slot) {
-    if (!InUse(slot) || !TileSheetReady(LastTileSheet)) return;
+    if (!InUse(slot) || !IsTileSheetLoaded(LastTileSheet)) return;
     CharacterState& p = Characters[slot];
-    Blit(TileSheets[static_cast<size_t>(LastTileSheet)], PlayerOrigin(slot), -32, -10 - p.IconLift,
+    Blit(TileSheets[LastTileSheet], PlayerOrigin(slot), -32, -10 - p.IconLift,
          Area(128, 64, 96, 32));
     // A started icon bobs between 2 and 3 pixels above its place.
     if (p.IconLift >= 3) --p.IconLift;

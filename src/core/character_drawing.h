@@ -5,7 +5,7 @@
 // times 32 plus its pixel offset, less the camera (the local player's origin is LocalViewX/Y).
 #pragma once
 
-#include "core/standin_surface.h"
+#include "platform/surface.h"
 
 #include <string_view>
 

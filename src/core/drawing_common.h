@@ -9,7 +9,7 @@
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/world_map.h"
-#include "core/standin_surface.h"
+#include "core/standin_sheets.h"
 #include "platform/clock.h"
 
 #include <cstdint>
@@ -27,11 +27,6 @@ inline int BufferY(int py) { return py - CameraY + ViewMarginY; }
 
 inline SurfaceRect Area(int x, int y, int w, int h) { return SurfaceRect{x, y, w, h}; }
 inline SurfaceRect TileArea(int t) { return Area(t % 14 * 32, t / 14 * 32, 32, 32); }
-
-inline bool TileSheetReady(int sheet) {
-    return sheet >= 0 && sheet <= LastTileSheet && static_cast<size_t>(sheet) < TileSheetLoaded.size() &&
-           TileSheetLoaded[static_cast<size_t>(sheet)];
-}
 
 // The local player's map record, or nullptr when it is not a map of the table.
 inline WorldMap* CurrentMap() {

@@ -5,7 +5,7 @@
 // default, so a stand-in overrides only what it needs. Positions are in twips.
 #pragma once
 
-#include "core/standin_surface.h"
+#include "platform/surface.h"
 
 #include <string_view>
 

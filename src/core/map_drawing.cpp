@@ -17,8 +17,8 @@ enum class Layer { Go, StopTile };
 // ends the tile.
 Layer DrawLayer(int tile, int sheet, int bx, int by, bool keyed) {
     if (tile <= 0 || sheet > LastTileSheet) return Layer::Go;
-    if (!TileSheetReady(sheet)) return Layer::StopTile;
-    BltFast(BackBuffer, bx, by, TileSheets[static_cast<size_t>(sheet)], TileArea(tile), keyed ? BltKey::Source : BltKey::None);
+    if (!IsTileSheetLoaded(sheet)) return Layer::StopTile;
+    BltFast(BackBuffer, bx, by, TileSheets[sheet], TileArea(tile), keyed ? BltKey::Source : BltKey::None);
     return Layer::Go;
 }
 
@@ -39,7 +39,7 @@ void DrawTileLowerLayers(int x, int y) {
     WorldMap* map = CurrentMap();
     if (!map) return;
     const MapCell& c = map->Cell(x, y);
-    if (!TileSheetReady(c.GroundSheet)) return;
+    if (!IsTileSheetLoaded(c.GroundSheet)) return;
     int bx = BufferX(x * 32), by = BufferY(y * 32);
     if (DrawLayer(c.Ground, c.GroundSheet, bx, by, false) == Layer::StopTile) return;
     if (DrawAnimatedPair(c.Anim, c.AnimSheet, c.Mask, c.MaskSheet, DoorIsOpen(x, y), bx, by) == Layer::StopTile)
@@ -60,8 +60,8 @@ void DrawTileUpperLayers(int x, int y) {
 }
 
 void DrawUiTile(int px, int py, int tile) {
-    if (!TileSheetReady(LastTileSheet)) return;
-    BltFast(BackBuffer, BufferX(px), BufferY(py), TileSheets[static_cast<size_t>(LastTileSheet)], TileArea(tile),
+    if (!IsTileSheetLoaded(LastTileSheet)) return;
+    BltFast(BackBuffer, BufferX(px), BufferY(py), TileSheets[LastTileSheet], TileArea(tile),
             BltKey::Source);
 }
 
@@ -155,7 +155,7 @@ void DrawSpeechBalloon(int slot) {
 
 void DrawEditorCursor() {
     if (ShowAttributeLetters) return;
-    if (!TileSheetReady(PaletteSheet)) return;
+    if (!IsTileSheetLoaded(PaletteSheet)) return;
     int t = PaletteRow * 14 + PaletteCol;
     SurfaceRect src = Area(t % 14 * 32, t / 14 * 32, PaletteSelectionWidth, PaletteSelectionHeight);
     BltFast(BackBuffer, BufferX(HoverTileX * 32), BufferY(HoverTileY * 32), PaletteSurface, src, BltKey::Source);

@@ -32,6 +32,7 @@ constexpr int kFirstDisplayModeError = -2005532089;
 constexpr int kLastDisplayModeError = -2005532080;
 
 CompositionState g_composition;
+std::function<void()> g_loopForTests;
 
 // What was read from the key settings file, and the file's state when it was read.
 struct KeyFile {
@@ -223,7 +224,13 @@ bool RunPlayPass(PlayLoopRun& run) {
     return Playing;
 }
 
+void SetPlayLoopForTests(std::function<void()> loop) { g_loopForTests = std::move(loop); }
+
 void RunPlayLoop() {
+    if (g_loopForTests) {
+        g_loopForTests();
+        return;
+    }
     if (!Playing) return;
     PlayLoopRun run;
     BeginPlayLoop(run);

@@ -5,11 +5,13 @@
 // and runs one game tick: 64 ticks a second, 16 ticks for a walked tile and 8 for a run tile.
 #pragma once
 
+#include "core/player_table.h" // Playing
+
 #include <cstdint>
+#include <functional>
 
 namespace client {
 
-inline bool Playing = false;
 inline bool DirUp = false, DirDown = false, DirLeft = false, DirRight = false;
 inline bool RunHeld = false, AttackHeld = false, KiHeld = false;
 
@@ -23,6 +25,9 @@ struct PlayLoopRun {
 
 // The loop of the game: returns at once when Playing is false; otherwise ends the program.
 void RunPlayLoop();
+
+// Callers' tests replace the loop with `loop` (an empty function puts the real loop back).
+void SetPlayLoopForTests(std::function<void()> loop);
 
 // The pieces of RunPlayLoop, for tests: the entry, and one pass with the loop's error trap
 // (false once Playing is false at the end of the pass).

@@ -1,10 +1,9 @@
-// Stand-in for entering the game and the play loop until their work lands.
+// Stand-in for entering the game until its work lands.
 #pragma once
 
 namespace client {
 
-inline int EnterWorldCalls = 0, RunPlayLoopCalls = 0;
+inline int EnterWorldCalls = 0;
 inline void EnterWorld() { ++EnterWorldCalls; }
-inline void RunPlayLoop() { ++RunPlayLoopCalls; }
 
 } // namespace client

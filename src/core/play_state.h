@@ -1,4 +1,4 @@
-// Shared state of the game view that several windows write and the play loop reads: the map
+// Shared state of the game view (beside Playing and AwaitingMap of the player table) that several windows write and the play loop reads: the map
 // transfer and editor flags, the tile and pixel under the mouse, the server's drawing values, the
 // macro techniques and the map editor's palette selection. Plain values, written on the one
 // user-interface thread.
@@ -8,7 +8,6 @@
 
 namespace client {
 
-inline bool AwaitingMap = false;          // a map change was asked for and the new map is not in yet
 inline bool HideMapObjects = false;       // the map editor hides items, characters and notices
 inline bool MapEditing = false;           // the map editor is open
 inline bool ShowAttributeLetters = false; // the map editor shows attribute letters instead of its cursor

@@ -3,6 +3,7 @@
 #include "core/definitions.h"
 #include "core/map_cache.h"
 #include "core/numbers.h"
+#include "core/play_loop.h"
 #include "core/play_standin.h"
 #include "core/sound.h"
 #include "core/startup.h"

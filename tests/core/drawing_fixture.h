@@ -11,7 +11,7 @@
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/world_map.h"
-#include "core/standin_surface.h"
+#include "core/standin_sheets.h"
 #include "platform/clock.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +72,9 @@ protected:
         AwaitingMap = HideMapObjects = MapEditing = ShowAttributeLetters = false;
         MapAnimPhase = false;
         LastTileSheet = 1;
-        TileSheets.assign(2, Surface{});
-        TileSheetLoaded.assign(2, true);
+        TileSheets.Resize(0, 1);
+        TileSheetLoaded.Resize(0, 1);
+        TileSheetLoaded[0] = TileSheetLoaded[1] = 1;
         // On sheet 0 tile t covers its columns 0 .. 31 - 2t, so each layer leaves a strip of the
         // layers below it; sheet 1 (the interface sheet) has full tiles.
         TileSheets[0] = MakeSheet(0, 14, 4, 32, 32, [](int c, int r, int x, int) { return x < 32 - 2 * (r * 14 + c); });

@@ -1,6 +1,7 @@
 #include "net/login_messages.h"
 
 #include "core/definitions.h"
+#include "core/play_loop.h"
 #include "core/play_standin.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -33,8 +34,13 @@ protected:
         LocalSlot = 0;
         Playing = false;
         EnterWorldCalls = RunPlayLoopCalls = 0;
+        SetPlayLoopForTests([this] { ++RunPlayLoopCalls; });
     }
-    void TearDown() override { UnloadLoginRoadWindows(); }
+    void TearDown() override {
+        SetPlayLoopForTests({});
+        UnloadLoginRoadWindows();
+    }
+    int RunPlayLoopCalls = 0;
     TempAppFolder dir;
     test::ScriptedDialogs dialogs;
     TestExitGuard exits;
