@@ -1,12 +1,16 @@
-// Writes a sample program folder a player can start the client from.
+// Writes a sample program folder a player can start the client from: make_sample FOLDER.
+#include "sample_folder.h"
+
 #include <cstdio>
-#include <filesystem>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_sample FOLDER\n");
         return 2;
     }
-    std::filesystem::create_directories(argv[1]);
+    if (!client::tools::WriteSampleFolder(argv[1])) {
+        std::fprintf(stderr, "make_sample: could not write %s\n", argv[1]);
+        return 1;
+    }
     return 0;
 }

@@ -1,11 +1,132 @@
 #include "core/startup.h"
 
+#include "core/client_state.h"
+#include "core/frmQuorin.h"
+#include "core/graphics_counts.h"
+#include "core/numbers.h"
+#include "core/player_table.h"
+#include "core/sheet_counts.h"
+#include "core/sheets.h"
+#include "core/sound.h"
+#include "core/sound_options.h"
+#include "net/connection.h"
+#include "net/login_messages.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/single_instance.h"
+#include "screens/FrmOptions.h"
+#include "screens/frmMainMenu.h"
+
+#include <algorithm>
 
 namespace client {
+namespace {
 
-void Main() {}
+constexpr const char* kErrorSource = "Client";
 
-void ShutdownClient() { ExitProcess(0); }
+// A volume of [CONFIG]: its decimal reading, rounded, kept within what the options window writes,
+// so a hand-edited value can neither overflow nor stop the start.
+int ReadVolume(const char* key) {
+    double value = Val(GetIniValue("CONFIG", key, kAccountIni));
+    return RoundToInt32(std::clamp(value, 0.0, 200.0), kErrorSource);
+}
+
+// Each folder is created unless it exists in some letter case.
+void CreateMissingFolder(const char* name) {
+    if (!CreateAppFolder(name)) RaiseError(75, kErrorSource, "Erreur d'acc\xE8s au chemin/fichier");
+}
+
+// The option boxes from an existing Account.ini. A key that is missing or holds no number takes
+// its first-start default instead of stopping the start, as every later start would stop too.
+void ReadOptionBox(QCheckBox* box, const char* key, bool fallback) {
+    std::string text = GetIniValue("CONFIG", key, kAccountIni);
+    box->setChecked(IsNumericText(text) ? Val(text) != 0 : fallback);
+}
+
+void FirstStartDefaults() {
+    PutIniValue("INFO", "Account", "", "Config/Client.ini");
+    PutIniValue("INFO", "Password", "", "Config/Client.ini");
+    PutIniValue("CONFIG", "Music", "1", kAccountIni);
+    PutIniValue("CONFIG", "Sound", "1", kAccountIni);
+    PutIniValue("CONFIG", "LowEffect", "0", kAccountIni);
+}
+
+void StartClient() {
+    // Hiding from the task list has no counterpart on X11: nothing to do.
+    if (IsPreviousInstance()) {
+        MsgBox("Une autre instance du Client est d\xE9j\xE0 en cours d'ex\xE9"
+               "cution. Le jeu n'autorise qu'un "
+               "seul Client par PC. (Il se peut aussi que le processus Client.exe ne se soit pas correcement "
+               "ferm\xE9.",
+               MsgButtons::Ok, MsgIcon::Critical, "Erreur");
+        ShutdownClient();
+    }
+    SfxVolume = ReadVolume("volsound");
+    MusicVolume = ReadVolume("volmusic");
+    InitSound();
+
+    LastSpellSheet = CountSpellSheets();
+    LastBigSpellSheet = CountBigSpellSheets();
+    LastFacePicture = CountFacePictures();
+
+    HideMapObjects = false;
+    DragActive = false;
+    DoEvents();
+
+    // The sheet tables are sized from these counts when the sheets are loaded.
+    LastTileSheet = CountTileSheets();
+
+    CreateMissingFolder("Maps");
+    CreateMissingFolder("Music");
+    CreateMissingFolder("SFX");
+
+    if (FileExistsInAppFolder(kAccountIni)) {
+        FrmOptions& options = OptionsWindow();
+        ReadOptionBox(options.chkmusic, "Music", true);
+        ReadOptionBox(options.chksound, "Sound", true);
+        ReadOptionBox(options.chkLowEffect, "LowEffect", false);
+    } else {
+        FirstStartDefaults();
+    }
+
+    MainGameWindow();
+    LoadSoundOptions();
+    InitTcpSettings();
+
+    frmMainMenu& login = MainMenuWindow();
+    login.Load();
+    login.txtName->setFocus();
+
+    AwaitingServerStatus = true;
+    InputLocked = false;
+    InputLocked2 = false;
+}
+
+} // namespace
+
+std::string StartupErrorText(const ClientError& error) {
+    return "Erreur de chargement du jeu.(Num\xE9ros de l'erreur : " + std::to_string(error.number) +
+           " Description : " + error.description + " Source : " + error.source + ").";
+}
+
+void Main() {
+    try {
+        StartClient();
+    } catch (const ClientError& error) {
+        MsgBox(StartupErrorText(error), MsgButtons::Ok, MsgIcon::Critical, "Erreur");
+        ShutdownClient();
+    }
+}
+
+void ShutdownClient() {
+    if (frmQuorin* window = LoadedMainGameWindow()) window->setWindowTitle(QString());
+    CloseSound();
+    DestroyDirectDraw();
+    CloseSocket();
+    ExitProcess(0);
+}
 
 } // namespace client

@@ -1,5 +1,11 @@
-// Start-up and shutdown of the client.
+// Start-up and shutdown of the client. Main runs every start-up step under one error trap: an error
+// shows the loading-error box and ends the client. The program then lives in its windows until
+// ShutdownClient, the one normal end.
 #pragma once
+
+#include "platform/error.h"
+
+#include <string>
 
 namespace client {
 
@@ -9,5 +15,8 @@ void Main();
 
 // The one normal end of the program; does not return.
 [[noreturn]] void ShutdownClient();
+
+// The text of the start-up error box for `error` (Windows-1252).
+std::string StartupErrorText(const ClientError& error);
 
 } // namespace client

@@ -4,6 +4,7 @@
 #include "screens/login_windows.h"
 
 #include "core/definitions.h"
+#include "core/frmQuorin.h"
 #include "platform/host_info.h"
 #include "platform/text_encoding.h"
 #include "screens/Chargement.h"
@@ -200,9 +201,13 @@ void ShowPasswordChange() {
     ShowModal(g_passwordChange);
 }
 
-// Stand-ins for the main game window until it lands.
-bool MainGameWindowVisible() { return false; }
-void HideMainGameWindow() {}
+bool MainGameWindowVisible() {
+    frmQuorin* window = LoadedMainGameWindow();
+    return window && window->isVisible();
+}
+void HideMainGameWindow() {
+    if (frmQuorin* window = LoadedMainGameWindow()) window->hide();
+}
 
 std::string addressMac() {
     auto bytes = AdapterHardwareAddress();

@@ -1,0 +1,163 @@
+#include "sample_folder.h"
+
+#include "core/scrambler.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <cmath>
+#include <fstream>
+
+namespace client::tools {
+namespace fs = std::filesystem;
+namespace {
+
+bool WriteFile(const fs::path& folder, const std::string& relative, const void* data, size_t size) {
+    fs::path p = folder / relative;
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
+}
+
+bool WriteText(const fs::path& folder, const std::string& relative, const std::string& text) {
+    return WriteFile(folder, relative, text.data(), text.size());
+}
+
+// INI text with CRLF line ends, as the client writes its own.
+std::string Ini(std::initializer_list<std::string> lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+} // namespace
+
+std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
+    std::vector<SampleSheet> sheets;
+    // Tile sheets: 14 tiles to a row; the last one is also the interface sheet, whose icon region
+    // reaches x 224 and y 96.
+    for (int n = 0; n < std::max(1, options.tileSheets); ++n)
+        sheets.push_back({"Game Data/M/l" + std::to_string(n) + ".yrk", 32, 32, 14, 4, true});
+    sheets.push_back({"Game Data/F/2.yrk", 64, 64, 8, 1, true});  // warp
+    sheets.push_back({"Game Data/A/a1.yrk", 32, 32, 4, 4, true}); // projectiles
+    sheets.push_back({"Game Data/A/a2.yrk", 32, 32, 6, 4, true}); // beams: 4 ends, 2 bodies
+    sheets.push_back({"Game Data/H/3.yrk", 64, 96, 10, 4, true}); // big attack
+    for (int n = 0; n < options.spellSheets; ++n)
+        sheets.push_back({"Game Data/O/Sp" + std::to_string(n) + ".yrk", 32, 32, 11, 1, true});
+    for (int n = 0; n < options.bigSpellSheets; ++n)
+        sheets.push_back({"Game Data/N/bs" + std::to_string(n) + ".yrk", 96, 96, 11, 1, true});
+    for (int n = 0; n < options.faces; ++n)
+        sheets.push_back({"Game Data/J/" + std::to_string(n) + ".png", 96, 96, 1, 1, false});
+    sheets.push_back({"Game Data/D/1.yrk", 96, 96, 19, 3, true}); // potion: HP, MP, both
+    sheets.push_back({"Game Data/I/1.yrk", 32, 64, 36, 4, true}); // paperdoll body, as players
+    sheets.push_back({"Game Data/I/2.yrk", 32, 64, 16, 4, true}); // paperdoll melee
+    sheets.push_back({"Game Data/I/3.yrk", 64, 96, 10, 4, true}); // paperdoll big attack
+    sheets.push_back({"Game Data/B/1.yrk", 32, 64, 1, 1, true});  // map marker
+    sheets.push_back({"Game Data/G/1.yrk", 64, 64, 12, 4, true}); // big NPCs: 3 frames x 4 directions
+    sheets.push_back({"Game Data/C/1.yrk", 32, 64, 9, 4, true});  // aura
+    sheets.push_back({"Game Data/G/5.yrk", 32, 64, 4, 16, true}); // knocked out: class x 4 + step
+    sheets.push_back({"Game Data/E/1.yrk", 96, 96, 5, 1, true});  // hit
+    sheets.push_back({"Game Data/H/2.yrk", 32, 32, 6, 4, true});  // item icons, 6 to a row
+    sheets.push_back({"Game Data/F/1.yrk", 32, 64, 1, 1, true});  // target marker
+    sheets.push_back({"Game Data/E/2.yrk", 66, 66, 5, 1, true});  // NPC death
+    sheets.push_back({"Game Data/G/3.yrk", 32, 64, 12, 4, true}); // NPCs: 3 frames x 4 directions
+    sheets.push_back({"Game Data/I/4.yrk", 32, 32, 1, 4, true});  // guild ranks
+    sheets.push_back({"Game Data/Q/1.yrk", 32, 32, 1, 4, true});  // NPC logos
+    sheets.push_back({"Game Data/H/1.yrk", 32, 32, 4, 4, true});  // emoticons
+    sheets.push_back({"Game Data/G/2.yrk", 32, 64, 36, 4, true}); // players: up to column 3d + 24
+    sheets.push_back({"Game Data/G/4.yrk", 32, 64, 16, 4, true}); // melee: column 4d + f
+    return sheets;
+}
+
+std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed) {
+    QImage image(sheet.frameWidth * sheet.columns, sheet.frameHeight * sheet.rows, QImage::Format_RGB32);
+    image.fill(QColor::fromRgba(kSampleKeyColour));
+    const int frames = sheet.columns * sheet.rows;
+    for (int r = 0; r < sheet.rows; ++r) {
+        for (int c = 0; c < sheet.columns; ++c) {
+            // Hues spread evenly over the sheet's frames, shifted per sheet; never the key colour.
+            int frame = r * sheet.columns + c;
+            double hue = std::fmod(seed * 0.618034 + static_cast<double>(frame) / frames, 1.0);
+            double value = (frame % 2) ? 0.75 : 0.95;
+            QRgb colour = QColor::fromHsvF(static_cast<float>(hue), 0.8f, static_cast<float>(value)).rgb();
+            for (int y = 1; y < sheet.frameHeight - 1; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(r * sheet.frameHeight + y));
+                for (int x = 1; x < sheet.frameWidth - 1; ++x)
+                    line[c * sheet.frameWidth + x] = colour;
+            }
+        }
+    }
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
+    if (sheet.scrambled) ScrambleBytes(bytes, kDefaultScramblerKey);
+    return bytes;
+}
+
+std::vector<uint8_t> ToneWav(double frequency, double seconds) {
+    constexpr uint32_t rate = 22050;
+    const uint32_t samples = static_cast<uint32_t>(rate * seconds);
+    const uint32_t dataBytes = samples * 2;
+    std::vector<uint8_t> out;
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutLe(out, 36 + dataBytes, 4);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutLe(out, 16, 4);       // format chunk size
+    PutLe(out, 1, 2);        // PCM
+    PutLe(out, 1, 2);        // mono
+    PutLe(out, rate, 4);     // sample rate
+    PutLe(out, rate * 2, 4); // byte rate
+    PutLe(out, 2, 2);        // block align
+    PutLe(out, 16, 2);       // bits per sample
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutLe(out, dataBytes, 4);
+    for (uint32_t i = 0; i < samples; ++i) {
+        double t = static_cast<double>(i) / rate;
+        double fade = 1.0 - static_cast<double>(i) / samples; // no click at the end
+        auto sample = static_cast<int16_t>(8000.0 * fade * std::sin(2 * M_PI * frequency * t));
+        PutLe(out, static_cast<uint16_t>(sample), 2);
+    }
+    return out;
+}
+
+bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& options) {
+    bool ok = true;
+    ok &= WriteText(folder, "Config/Account.ini",
+                    Ini({"[INFO]", "Account=", "Password=", "back=0", "[CONFIG]", "Music=1", "Sound=1",
+                         "LowEffect=0", "volsound=100", "volmusic=100", "Screen=1"}));
+    ok &= WriteText(folder, "Config/Client.ini", Ini({"[INFO]", "Account=", "Password="}));
+    ok &= WriteText(folder, "Config/IpConfig.ini", Ini({"[IPCONFIG]", "IP=127.0.0.1", "PORT=5236"}));
+    ok &= WriteText(folder, "Config/Serveur.ini", Ini({"[SERVER0]", "Name=Sample", "facebook=", "forum="}));
+    // The default keys: I, S, O, Ctrl, Shift, T, W, H, G, Q, A, Z.
+    ok &= WriteText(
+        folder, "Config/Touches.ini",
+        Ini({"[TOUCHES]", "item=8", "stat=18", "option=14", "attaque=36", "courir=38", "CastSpeel=19",
+             "pomru=22", "fintransfo=7", "guilde=6", "joueur=16", "potionvie=0", "potionmana=25"}));
+    int seed = 0;
+    for (const SampleSheet& sheet : SampleSheets(options)) {
+        std::vector<uint8_t> bytes = SheetPng(sheet, seed++);
+        ok &= WriteFile(folder, sheet.path, bytes.data(), bytes.size());
+    }
+    std::vector<uint8_t> valider = ToneWav(880, 0.08), fermer = ToneWav(440, 0.08);
+    ok &= WriteFile(folder, "SFX/MENU_Valider.wav", valider.data(), valider.size());
+    ok &= WriteFile(folder, "SFX/MENU_Fermer.wav", fermer.data(), fermer.size());
+    std::error_code ec;
+    for (const char* name : {"Maps", "Music", "SFX"}) {
+        fs::create_directories(folder / name, ec);
+        ok &= fs::is_directory(folder / name, ec);
+    }
+    return ok;
+}
+
+} // namespace client::tools

@@ -1,0 +1,48 @@
+// A complete program folder a player can start the client from: the configuration files, every
+// sheet the game view loads (small generated pictures, one distinct colour per frame, the key colour
+// at pixel (0, 0), scrambled as the client expects), a few sound effects and the empty Maps, Music
+// and SFX folders. Tests build their fixtures with the same code.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace client::tools {
+
+// The key colour of every generated sheet (pixel (0, 0) and the border of every frame).
+inline constexpr uint32_t kSampleKeyColour = 0xFF000000; // black
+
+// One sheet file: its path below the program folder and its frame grid.
+struct SampleSheet {
+    std::string path;
+    int frameWidth;
+    int frameHeight;
+    int columns;
+    int rows;
+    bool scrambled; // .yrk files are scrambled, the .png faces are plain
+};
+
+struct SampleFolderOptions {
+    int tileSheets = 3;     // Game Data/M/l0.yrk .. l<n-1>.yrk (at least 1)
+    int spellSheets = 3;    // Game Data/O/Sp<n>.yrk
+    int bigSpellSheets = 2; // Game Data/N/bs<n>.yrk
+    int faces = 4;          // Game Data/J/<n>.png
+};
+
+// Every sheet file the options give, in the order the game view loads them.
+std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options = {});
+
+// The picture of one sheet: frame (column c, row r) filled with its own colour inside a one-pixel
+// border of the key colour. `seed` varies the colours between sheets.
+std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed);
+
+// A short mono 16-bit PCM WAV tone.
+std::vector<uint8_t> ToneWav(double frequency, double seconds);
+
+// Writes the whole folder (created when missing; files already there are replaced). False when a
+// file could not be written.
+bool WriteSampleFolder(const std::filesystem::path& folder, const SampleFolderOptions& options = {});
+
+} // namespace client::tools
