@@ -192,6 +192,17 @@ TEST_F(MapCacheTest, AShorterRecordReplacesALongerFileWhole) {
     EXPECT_EQ(read->ExtraFlagD, 16);
 }
 
+TEST_F(MapCacheTest, TextsBeyondATwoByteLengthAreCutNotWrapped) {
+    WorldMap m = Sample();
+    m.Music = std::string(70000, 'm');
+    m.Cell(0, 0).String2 = std::string(65536, 's');
+    std::optional<WorldMap> back = DecodeMapRecord(EncodeMapRecord(m), MaxMapX, MaxMapY);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Music, std::string(65535, 'm'));
+    EXPECT_EQ(back->Cell(0, 0).String2, std::string(65535, 's'));
+    EXPECT_EQ(back->ExtraFlagD, 16);
+}
+
 TEST_F(MapCacheTest, MissingFileLeavesTheRecordAlone) {
     test::TempAppFolder folder;
     WorldMaps[3].Revision = 8;
