@@ -1,0 +1,17 @@
+// The four client-identification texts that the sample folder gives the client
+// (Config/ClientId.ini [CLIENT] Token1..Token4) and that the sample and scripted servers expect in
+// every login request. 87, 93, 91 and 93 characters.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace client::tools {
+
+const std::array<std::string, 4>& SampleClientTokens();
+
+// Writes Config/ClientId.ini with the sample tokens below `folder`.
+void WriteClientTokens(const std::filesystem::path& folder);
+
+} // namespace client::tools
