@@ -15,7 +15,9 @@
 #include "platform/process.h"
 #include "screens/login_windows.h"
 
-#include <limits>
+#include "core/limits.h"
+#include "core/player_table.h"
+#include "core/world_map.h"
 
 namespace client {
 namespace {
@@ -38,11 +40,9 @@ std::string FitText(std::string_view text, size_t width) {
     return out;
 }
 
-// Bytes the tables of the limits take, counted generously from the records' sizes, and the most
-// the client lets a server make it allocate. The map-sized back buffer of the game view counts too.
+// The most memory the tables of the limits may take, with the map-sized back buffer of the game
+// view: far above any real world, far below what would exhaust the machine.
 constexpr long double kMemoryBudget = 1024.0L * 1024 * 1024;
-constexpr long double kCellBytes = 256, kMapBytes = 512, kPlayerBytes = 16384, kSpellAnimationBytes = 64,
-                      kTemplateBytes = 4096, kSmallBytes = 64;
 // Tile positions travel as bytes: a map wider or taller than 256 cells has cells nobody can reach.
 constexpr int32_t kMaxMapIndex = 255;
 
@@ -54,14 +54,15 @@ void ValidateLimits(const GameLimits& l) {
                       l.emoticons, l.level, l.quests})
         if (v < 0) RaiseError(ErrOverflow, source);
     if (l.mapX > kMaxMapIndex || l.mapY > kMaxMapIndex) RaiseError(ErrOverflow, source);
-    long double cells = (static_cast<long double>(l.mapX) + 1) * (static_cast<long double>(l.mapY) + 1);
-    long double spellAnimations = static_cast<long double>(l.mapX) * l.mapY; // fits: both at most 255
-    long double bytes =
-        static_cast<long double>(l.maps) * (kMapBytes + cells * kCellBytes) + cells +
-        static_cast<long double>(l.players) *
-            (kPlayerBytes + spellAnimations * kSpellAnimationBytes + kSmallBytes) +
-        (static_cast<long double>(l.items) + l.npcs + l.shops + l.spells + l.quests) * kTemplateBytes +
-        (2.0L * l.mapItems + l.emoticons + 1) * kSmallBytes + cells * 32 * 32 * 4;
+    using F = long double;
+    F cells = (F(l.mapX) + 1) * (F(l.mapY) + 1);
+    F spellAnimations = F(l.mapX) * l.mapY; // fits in 32 bits: both at most 255
+    F bytes = F(l.maps) * (sizeof(WorldMap) + cells * sizeof(MapCell)) + cells * sizeof(uint8_t) +
+              F(l.players) * (sizeof(CharacterState) + sizeof(SpeechBalloon) + spellAnimations * sizeof(SpellAnimation)) +
+              F(l.items) * sizeof(ItemTemplate) + F(l.npcs) * sizeof(NpcTemplate) + F(l.shops) * sizeof(ShopTemplate) +
+              F(l.spells) * sizeof(SpellTemplate) + F(l.quests) * sizeof(QuestTemplate) +
+              2 * F(l.mapItems) * sizeof(GroundItem) + (F(l.emoticons) + 1) * sizeof(EmoticonEntry) +
+              cells * 32 * 32 * 4;
     if (bytes > kMemoryBudget) RaiseError(7, source, "M\xE9moire insuffisante");
 }
 
