@@ -4,7 +4,7 @@
 #include "core/limits.h"
 #include "core/map_cache.h"
 #include "core/world_map.h"
-#include "net/login_messages.h"
+#include "net/dispatch.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
 
@@ -19,14 +19,21 @@ namespace {
 
 constexpr int kMaps = 500;
 
-MessageParts Limits() {
-    return {"maxinfo", "Bench", "100", "500", "500", "50", "500", std::to_string(kMaps), "100", "30", "30",
-            "20", "100", "200", ""};
+// The limits message as it arrives: 500 maps of 31 x 31 cells.
+const std::string& Limits() {
+    static const std::string text = [] {
+        std::string out = "maxinfo";
+        for (std::string field : {"Bench", "100", "500", "500", "50", "500", "500", "100", "30", "30", "20",
+                                  "100", "200", ""})
+            out += '\0' + field;
+        return out;
+    }();
+    return text;
 }
 
 // Writes one cache file per map with a filled grid, as a player's folder holds them.
 void WriteCachedMaps() {
-    HandleMaxInfo(Limits());
+    HandleServerMessage(Limits());
     for (int32_t m = 1; m <= kMaps; ++m) {
         WorldMap& map = WorldMaps[m];
         map.Revision = m;
@@ -47,7 +54,7 @@ void BM_MaxInfoWithCachedMaps(benchmark::State& state) {
     double handled = 0, reference = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        HandleMaxInfo(Limits());
+        HandleServerMessage(Limits());
         auto t1 = std::chrono::steady_clock::now();
         size_t total = 0;
         for (int32_t m = 1; m <= kMaps; ++m) total += ReadAppFile(MapCacheFileName(m))->size();

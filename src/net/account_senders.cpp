@@ -2,7 +2,7 @@
 
 #include "core/numbers.h"
 #include "net/connection.h"
-#include "net/message_builder_standin.h"
+#include "net/framing.h"
 #include "platform/host_info.h"
 #include "platform/ini.h"
 #include "screens/login_windows.h"
@@ -30,16 +30,16 @@ void SendLoginRequest(std::string_view accountName, std::string_view password) {
     std::string computer = ComputerName();
     std::string adapter = addressMac();
     auto tokens = ClientTokens();
-    SendToServer(BuildMessage("demandelogin",
-                              {Trimmed(accountName), std::string(password), IntText(ClientVersionMajor),
-                               IntText(ClientVersionMinor), IntText(ClientVersionRevision), tokens[0],
-                               tokens[1], tokens[2], tokens[3], adapter, computer}));
+    std::string name = Trimmed(accountName);
+    SendMessage("demandelogin", {name, password, ClientVersionMajor, ClientVersionMinor, ClientVersionRevision,
+                                 tokens[0], tokens[1], tokens[2], tokens[3], adapter, computer});
 }
 
 void SendAccountCreation(std::string_view accountName, std::string_view password,
                          std::string_view securityKey) {
     std::string name = Trimmed(accountName), pass = Trimmed(password);
-    SendToServer(BuildMessage("addcompte", {name, pass, Trimmed(securityKey)}));
+    std::string key = Trimmed(securityKey);
+    SendMessage("addcompte", {name, pass, key});
     SetLoginBoxes(name, pass);
     UnloadAccountCreation();
     ShowWaitBox();
@@ -50,12 +50,12 @@ void SendCharacterCreation(std::string_view characterName, int characterNumber, 
     UnloadCharacterCreation();
     UnloadCharacterChoice();
     ShowWaitBox();
-    SendToServer(
-        BuildMessage("addachara", {Trimmed(characterName), IntText(characterNumber), IntText(slot)}));
+    std::string name = Trimmed(characterName);
+    SendMessage("addachara", {name, characterNumber, slot});
 }
 
 void SendCharacterChoice(int slot) {
-    SendToServer(BuildMessage("usagatovel", {IntText(slot)}));
+    SendMessage("usagatovel", {slot});
 }
 
 } // namespace client

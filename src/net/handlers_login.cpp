@@ -1,10 +1,20 @@
-// Handlers of the login messages: "demandedeconnexion", "plainmsg", "alertmsg", "maxinfo", "classesdata",
-// "allchars", "loginok", "ingame". Not built yet: every name is accepted and ignored.
+// Handlers of the login messages: "demandedeconnexion", "plainmsg", "alertmsg", "maxinfo",
+// "classesdata", "allchars", "loginok", "ingame" (net/login_messages.cpp).
 #include "net/dispatch.h"
 #include "net/handlers.h"
+#include "net/login_messages.h"
 
 namespace client {
 
-void RegisterLoginHandlers() {}
+void RegisterLoginHandlers() {
+    SetMessageHandler("demandedeconnexion", HandleServerStatus);
+    SetMessageHandler("plainmsg", HandlePlainMsg);
+    SetMessageHandler("alertmsg", HandleAlertMsg);
+    SetMessageHandler("maxinfo", HandleMaxInfo);
+    SetMessageHandler("classesdata", HandleClassesData);
+    SetMessageHandler("allchars", HandleAllChars);
+    SetMessageHandler("loginok", HandleLoginOk);
+    SetMessageHandler("ingame", HandleInGame);
+}
 
 } // namespace client

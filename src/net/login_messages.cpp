@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/play_loop.h"
 #include "core/play_standin.h"
+#include "net/dispatch.h"
 #include "core/sound.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"
@@ -21,18 +22,6 @@
 
 namespace client {
 namespace {
-
-const std::string& Field(const MessageParts& parts, size_t n, std::string_view source) {
-    if (n >= parts.size()) RaiseError(ErrIndexOutOfRange, source);
-    return parts[n];
-}
-
-std::string Trimmed(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 std::string FitText(std::string_view text, size_t width) {
     std::string out(text.substr(0, width));
@@ -66,22 +55,20 @@ void ValidateLimits(const GameLimits& l) {
     if (bytes > kMemoryBudget) RaiseError(7, source, "M\xE9moire insuffisante");
 }
 
-void HandleServerStatus(const MessageParts& parts) {
+void HandleServerStatus(const Message& m) {
     constexpr std::string_view source = "demandedeconnexion";
     AwaitingServerStatus = false;
-    ServerCapacity = ValInt32(Field(parts, 3, source), source);
-    const std::string& f2 = Field(parts, 2, source);
-    double players = Val(Field(parts, 4, source)) - Val(f2) + ValInt32(f2, source);
+    ServerCapacity = m.Int32(3);
+    double players = m.Number(4) - m.Number(2) + m.Int32(2);
     PlayersConnected = RoundToInt32(players, source);
     if (PlayersConnected < 0) PlayersConnected = 0;
     ShowServerOnline(PlayersConnected, ServerCapacity);
 }
 
-void HandlePlainMsg(const MessageParts& parts) {
-    constexpr std::string_view source = "plainmsg";
-    const std::string& text = Field(parts, 1, source);
+void HandlePlainMsg(const Message& m) {
+    std::string text(m.Text(1));
     if (text.empty()) return;
-    int32_t code = ValInt32(Field(parts, 2, source), source);
+    int32_t code = m.Int32(2);
     MsgBox(text, MsgButtons::Ok, MsgIcon::None, GameTitle);
     if (code != 6 && MainGameWindowVisible()) HideMainGameWindow();
     switch (code) {
@@ -110,8 +97,8 @@ void HandlePlainMsg(const MessageParts& parts) {
     }
 }
 
-void HandleAlertMsg(const MessageParts& parts) {
-    const std::string& text = Field(parts, 1, "alertmsg");
+void HandleAlertMsg(const Message& m) {
+    std::string text(m.Text(1));
     HideMainGameWindow();
     ShowLoginScreen();
     DoEvents();
@@ -119,12 +106,11 @@ void HandleAlertMsg(const MessageParts& parts) {
     ShutdownClient();
 }
 
-void HandleMaxInfo(const MessageParts& parts) {
-    constexpr std::string_view source = "maxinfo";
-    std::string title = Trimmed(Field(parts, 1, source));
+void HandleMaxInfo(const Message& m) {
+    std::string title(m.Trimmed(1));
     int32_t v[12];
     for (size_t i = 0; i < 12; ++i)
-        v[i] = ValInt32(Field(parts, 2 + i, source), source);
+        v[i] = m.Int32(2 + i);
     GameLimits limits{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
     // Checked before anything changes: refused limits leave the tables of the earlier limits whole.
     ValidateLimits(limits);
@@ -142,9 +128,7 @@ void HandleMaxInfo(const MessageParts& parts) {
     MaxEmoticons = limits.emoticons;
     MaxLevel = limits.level;
     MaxQuests = limits.quests;
-    SpellAnimationCapacity = MaxMapX * MaxMapY;
-    FloatingTextCount = 5;
-    SizeLimitTables();
+    SizeLimitTables(); // also SpellAnimationCapacity and FloatingTextCount
 
     for (long i = 0; i <= MaxEmoticons; ++i) {
         Emoticons[i].Pic = 0;
@@ -161,9 +145,8 @@ void HandleMaxInfo(const MessageParts& parts) {
     ApplicationTitle = GameTitle;
 }
 
-void HandleClassesData(const MessageParts& parts) {
-    constexpr std::string_view source = "classesdata";
-    uint8_t maxClass = ValByte(Field(parts, 1, source), source);
+void HandleClassesData(const Message& m) {
+    uint8_t maxClass = m.Byte(1);
     MaxClassIndex = maxClass;
     ClassTemplates.Resize(0, maxClass);
     // The seven values go to these entries of ClassValues, in message order.
@@ -171,32 +154,31 @@ void HandleClassesData(const MessageParts& parts) {
     for (int n = 0; n <= maxClass; ++n) {
         size_t k = 2 + 8 * static_cast<size_t>(n);
         ClassTemplate& cls = ClassTemplates[n];
-        cls.Name = FitText(Field(parts, k, source), 20);
+        cls.Name = FitText(m.Text(k), 20);
         for (int j = 0; j < 7; ++j)
-            cls.ClassValues[kValueSlot[j]] = ValInt32(Field(parts, k + 1 + j, source), source);
+            cls.ClassValues[kValueSlot[j]] = m.Int32(k + 1 + j);
     }
 }
 
-void HandleAllChars(const MessageParts& parts) {
-    constexpr std::string_view source = "allchars";
+void HandleAllChars(const Message& m) {
     std::array<CharacterSlotInfo, 3> entries;
     for (size_t i = 1; i <= 3; ++i) {
-        entries[i - 1].name = Field(parts, 3 * i - 2, source);
-        entries[i - 1].className = Field(parts, 3 * i - 1, source);
-        entries[i - 1].level = NumberText(Field(parts, 3 * i, source));
+        entries[i - 1].name = m.Text(3 * i - 2);
+        entries[i - 1].className = m.Text(3 * i - 1);
+        entries[i - 1].level = m.NumberText(3 * i);
     }
     ShowCharacterChoice(entries);
 }
 
-void HandleLoginOk(const MessageParts& parts) {
+void HandleLoginOk(const Message& m) {
     StopMusicPlayback();
     PlaySfx("MENU_Ouverture.wav");
     HideConnectButton();
-    LocalSlot = ValInt32(Field(parts, 1, "loginok"), "loginok");
+    LocalSlot = m.Int32(1);
     HideWaitBox();
 }
 
-void HandleInGame(const MessageParts&) {
+void HandleInGame(const Message&) {
     ShowLoadingWindow();
     Playing = true;
     HideLoginScreen();

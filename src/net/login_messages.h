@@ -1,11 +1,10 @@
 // The server's messages of the login road: status answer, notices and refusals, the fatal notice,
 // the limits of every table, the classes, the account's character slots, the local slot and the
-// order to enter the game. Handlers take the message's parts (part 0 the name, F1 at part 1).
+// order to enter the game. The dispatcher runs these handlers (RegisterLoginHandlers).
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace client {
 
@@ -16,16 +15,16 @@ inline std::string GameTitle;
 // The title of boxes that name none of their own; the game title once the limits arrive.
 inline std::string ApplicationTitle = "Client";
 
-using MessageParts = std::vector<std::string>;
+class Message;
 
-void HandleServerStatus(const MessageParts& parts); // "demandedeconnexion"
-void HandlePlainMsg(const MessageParts& parts);     // "plainmsg"
-void HandleAlertMsg(const MessageParts& parts);     // "alertmsg"
-void HandleMaxInfo(const MessageParts& parts);      // "maxinfo"
-void HandleClassesData(const MessageParts& parts);  // "classesdata"
-void HandleAllChars(const MessageParts& parts);     // "allchars"
-void HandleLoginOk(const MessageParts& parts);      // "loginok"
-void HandleInGame(const MessageParts& parts);       // "ingame"
+void HandleServerStatus(const Message& m); // "demandedeconnexion"
+void HandlePlainMsg(const Message& m);     // "plainmsg"
+void HandleAlertMsg(const Message& m);     // "alertmsg"
+void HandleMaxInfo(const Message& m);      // "maxinfo"
+void HandleClassesData(const Message& m);  // "classesdata"
+void HandleAllChars(const Message& m);     // "allchars"
+void HandleLoginOk(const Message& m);      // "loginok"
+void HandleInGame(const Message& m);       // "ingame"
 
 // The twelve limits of "maxinfo" in message order.
 struct GameLimits {

@@ -6,9 +6,9 @@
 #include "core/startup.h"
 #include "net/account_senders.h"
 #include "net/connection.h"
-#include "net/endpoint_standin.h"
+#include "net/framing.h"
 #include "net/login_messages.h"
-#include "net/message_builder_standin.h"
+#include "platform/tcp_client.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -147,7 +147,8 @@ void frmMainMenu::Load() {
     ServerPort = "5236";
     CheckServerStatus();
     version->setText(kBuildNumber);
-    SendToServer(BuildMessage("demandedeconnexion", {"0", FromQString(version->text())}));
+    std::string build = FromQString(version->text());
+    SendMessage("demandedeconnexion", {"0", build}, Trailer::Separator);
     PutIniValue("INFO", "back", "0", kAccountFile);
     InitKeyNames();
     if (GetIniValue("CONFIG", "Music", kAccountFile) == "1") StartMenuMusic();
@@ -167,14 +168,15 @@ void frmMainMenu::Load() {
 
 bool frmMainMenu::CheckServerStatus() {
     CloseSocket();
-    SetRemoteEndpoint(ServerAddress, static_cast<int>(Val(ServerPort)));
+    Socket().RemoteHost = ServerAddress;
+    Socket().RemotePort = static_cast<int>(Val(ServerPort));
     return ConnectSocket();
 }
 
 void frmMainMenu::tmr_etatserveur_Timer() {
     if (!ConnectSocket()) CheckServerStatus();
     version->setText(kBuildNumber);
-    SendToServer(BuildMessage("demandedeconnexion", {"0", kBuildNumber}, false));
+    SendMessage("demandedeconnexion", {"0", kBuildNumber}, Trailer::Bare);
     if (!ConnectSocket()) {
         SetStatusLine(enligne, QColor(255, 0, 0), std::string(26, ' ') + std::string(kServerClosedText));
         connexionOK->hide();

@@ -1,7 +1,10 @@
 #include "net/login_messages.h"
 
+#include "net/dispatch.h"
+
 #include "core/definitions.h"
 #include "core/play_loop.h"
+#include "core/world_map.h"
 #include "core/play_standin.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -24,8 +27,24 @@ namespace {
 
 using test::TempAppFolder;
 
-MessageParts Parts(std::initializer_list<std::string> parts) {
-    return MessageParts(parts);
+using Parts = std::vector<std::string>;
+
+// Hands one message (name and fields) to the dispatcher, as the connection does.
+void Dispatch(const Parts& parts) {
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) text += '\0';
+        text += parts[i];
+    }
+    HandleServerMessage(text);
+}
+
+// The reception error box's text for error `number`, as the dispatcher shows it.
+bool ShowsReceptionError(const test::ScriptedDialogs& dialogs, int number) {
+    if (dialogs.shown.empty()) return false;
+    const std::string& text = dialogs.shown.back().text;
+    return text.find("Numéros de l'erreur : " + std::to_string(number) + " ") != std::string::npos ||
+           text.find("Num\xE9ros de l'erreur : " + std::to_string(number) + " ") != std::string::npos;
 }
 
 class LoginMessages : public ::testing::Test {
@@ -54,12 +73,12 @@ TEST_F(LoginMessages, StatusAnswerSetsTheCountsAndTheCaption) {
         {"0", "50", "3", 3, 50}, {"0", "50", "-2", 0, 50}, {"7", "10", "4", 4, 10}, {"x", "", "", 0, 0}};
     for (const Case& c : cases) {
         AwaitingServerStatus = true;
-        HandleServerStatus(Parts({"demandedeconnexion", "0", c.f2, c.f3, c.f4}));
+        Dispatch(Parts({"demandedeconnexion", "0", c.f2, c.f3, c.f4}));
         EXPECT_FALSE(AwaitingServerStatus);
         EXPECT_EQ(PlayersConnected, c.players) << c.f4;
         EXPECT_EQ(ServerCapacity, c.capacity) << c.f3;
     }
-    HandleServerStatus(Parts({"demandedeconnexion", "0", "0", "50", "3", ""}));
+    Dispatch(Parts({"demandedeconnexion", "0", "0", "50", "3", ""}));
     frmMainMenu& menu = MainMenuWindow();
     EXPECT_EQ(menu.enligne->text(),
               QString::fromUtf8("Serveur en ligne - Nombre de joueurs connectés : 3 / 50"));
@@ -70,21 +89,21 @@ TEST_F(LoginMessages, PlainMsgCodesHideTheWaitBoxAndBringBackTheLogin) {
     for (int code : {1, 2, 3, 4, 5, 9}) {
         ShowWaitBox();
         HideLoginScreen();
-        HandlePlainMsg(Parts({"plainmsg", "Compte inconnu", std::to_string(code), ""}));
+        Dispatch(Parts({"plainmsg", "Compte inconnu", std::to_string(code), ""}));
         EXPECT_EQ(WaitBoxVisible(), code == 9) << code;
         EXPECT_EQ(MainMenuWindow().isVisible(), code == 2 || code == 3) << code;
     }
     EXPECT_EQ(dialogs.shown.size(), 6u);
     // An empty text does nothing, whatever the code.
     ShowWaitBox();
-    HandlePlainMsg(Parts({"plainmsg", "", "1"}));
+    Dispatch(Parts({"plainmsg", "", "1"}));
     EXPECT_TRUE(WaitBoxVisible());
     EXPECT_EQ(dialogs.shown.size(), 6u);
 }
 
 TEST_F(LoginMessages, OutdatedClientStartsTheUpdaterOrSaysItIsMissing) {
     test::RecordingLauncher launcher;
-    EXPECT_THROW(HandlePlainMsg(Parts({"plainmsg", "Mise a jour", "6"})), ProcessExit);
+    EXPECT_THROW(Dispatch(Parts({"plainmsg", "Mise a jour", "6"})), ProcessExit);
     EXPECT_TRUE(launcher.started.empty());
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].text, "L'updateur est introuvable !");
@@ -92,13 +111,13 @@ TEST_F(LoginMessages, OutdatedClientStartsTheUpdaterOrSaysItIsMissing) {
     EXPECT_EQ(dialogs.shown[1].icon, MsgIcon::Critical);
 
     dir.Write("updater.EXE", "#!/bin/sh\n");
-    EXPECT_THROW(HandlePlainMsg(Parts({"plainmsg", "Mise a jour", "6"})), ProcessExit);
+    EXPECT_THROW(Dispatch(Parts({"plainmsg", "Mise a jour", "6"})), ProcessExit);
     EXPECT_EQ(launcher.started, std::vector<std::string>{"Updater.exe"});
     EXPECT_EQ(dialogs.shown.size(), 3u);
 }
 
 TEST_F(LoginMessages, MaxInfoSetsTheLimitsAndTheTitle) {
-    HandleMaxInfo(Parts(
+    Dispatch(Parts(
         {"maxinfo", "  Le Jeu ", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12", ""}));
     EXPECT_EQ(GameTitle, "Le Jeu");
     EXPECT_EQ(ApplicationTitle, "Le Jeu");
@@ -114,8 +133,7 @@ TEST_F(LoginMessages, MaxInfoSetsTheLimitsAndTheTitle) {
 }
 
 TEST_F(LoginMessages, HostileLimitsTakeTheErrorPathAndChangeNothing) {
-    HandleMaxInfo(
-        Parts({"maxinfo", "Jeu", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12"}));
+    Dispatch(Parts({"maxinfo", "Jeu", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12"}));
     struct Case {
         size_t field;
         const char* value;
@@ -130,23 +148,20 @@ TEST_F(LoginMessages, HostileLimitsTakeTheErrorPathAndChangeNothing) {
         {4, "2000000000", 7},           // NPC definitions
     };
     for (const Case& c : cases) {
-        MessageParts parts =
-            Parts({"maxinfo", "Autre", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12"});
+        Parts parts{"maxinfo", "Autre", "10", "20", "30", "4", "50", "3", "6", "29", "19", "7", "99", "12"};
         parts[c.field] = c.value;
-        try {
-            HandleMaxInfo(parts);
-            ADD_FAILURE() << "accepted field " << c.field << " = " << c.value;
-        } catch (const ClientError& e) {
-            EXPECT_EQ(e.number, c.error) << c.value;
-        }
+        EXPECT_THROW(Dispatch(parts), ProcessExit) << "accepted field " << c.field << " = " << c.value;
+        EXPECT_TRUE(ShowsReceptionError(dialogs, c.error)) << c.value;
+        ClearReceptionFailure();
         EXPECT_EQ(MaxPlayers, 10);
         EXPECT_EQ(MaxMaps, 3);
         EXPECT_EQ(GameTitle, "Jeu");
+        EXPECT_EQ(WorldMaps.upper(), 3);
     }
 }
 
 TEST_F(LoginMessages, ClassesDataFillsTheClassTable) {
-    HandleClassesData(Parts({"classesdata", "1", "Guerrier", "1", "2", "3", "4", "5", "6", "7",
+    Dispatch(Parts({"classesdata", "1", "Guerrier", "1", "2", "3", "4", "5", "6", "7",
                              "Un nom de classe bien trop long", "0", "0", "0", "0", "0", "0", "70", ""}));
     EXPECT_EQ(MaxClassIndex, 1);
     ASSERT_EQ(ClassTemplates.upper(), 1);
@@ -156,8 +171,12 @@ TEST_F(LoginMessages, ClassesDataFillsTheClassTable) {
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(ClassTemplates[0].ClassValues[i], want[i]) << i;
     EXPECT_EQ(ClassTemplates[1].ClassValues[1], 70);
-    EXPECT_THROW(HandleClassesData(Parts({"classesdata", "256"})), ClientError);
-    EXPECT_THROW(HandleClassesData(Parts({"classesdata", "0", "Guerrier", "1"})), ClientError);
+    EXPECT_THROW(Dispatch(Parts({"classesdata", "256"})), ProcessExit);
+    EXPECT_TRUE(ShowsReceptionError(dialogs, ErrOverflow));
+    ClearReceptionFailure();
+    EXPECT_THROW(Dispatch(Parts({"classesdata", "0", "Guerrier", "1"})), ProcessExit);
+    EXPECT_TRUE(ShowsReceptionError(dialogs, ErrIndexOutOfRange));
+    ClearReceptionFailure();
 }
 
 TEST_F(LoginMessages, LoginOkAndInGameArriveWhileTheCharacterChoiceWaits) {
@@ -176,12 +195,11 @@ TEST_F(LoginMessages, LoginOkAndInGameArriveWhileTheCharacterChoiceWaits) {
         EXPECT_EQ(choice->lblclass[1]->text(), "Place Vide");
         EXPECT_EQ(choice->lblname[1]->text(), "");
         // The server's answers are handled from inside the waiting handler.
-        HandleLoginOk(Parts({"loginok", "4", ""}));
-        HandleInGame(Parts({"ingame", "1", ""}));
+        Dispatch(Parts({"loginok", "4", ""}));
+        Dispatch(Parts({"ingame", "1", ""}));
         UnloadCharacterChoice();
     });
-    HandleAllChars(
-        Parts({"allchars", " Goku ", "Guerrier ", "12.0", "", "", "0", "Vegeta", "Prince", "40", ""}));
+    Dispatch(Parts({"allchars", " Goku ", "Guerrier ", "12.0", "", "", "0", "Vegeta", "Prince", "40", ""}));
     EXPECT_TRUE(sawChoice);
     EXPECT_EQ(LocalSlot, 4);
     EXPECT_TRUE(Playing);
@@ -196,7 +214,7 @@ TEST_F(LoginMessages, LoginOkAndInGameArriveWhileTheCharacterChoiceWaits) {
 
 TEST_F(LoginMessages, AlertMsgShowsTheTextThenShutsDown) {
     GameTitle = "Le Jeu";
-    EXPECT_THROW(HandleAlertMsg(Parts({"alertmsg", "Banni", ""})), ProcessExit);
+    EXPECT_THROW(Dispatch(Parts({"alertmsg", "Banni", ""})), ProcessExit);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Banni");
     EXPECT_EQ(dialogs.shown[0].title, "Le Jeu");
