@@ -7,6 +7,7 @@
 #include "net/login_messages.h"
 #include "panels/FrmPlayer.h"
 #include "panels/listjoueur.h"
+#include "platform/clock.h"
 #include "platform/process.h"
 #include "platform/single_instance.h"
 #include "sample_folder.h"
@@ -34,6 +35,9 @@ class Startup : public ::testing::Test {
 protected:
     Startup() {
         EXPECT_TRUE(tools::WriteSampleFolder(dir.path()));
+        // The login screen tries its server once: an address of this test's own where nothing
+        // listens, and a clock that lets the connection wait pass at once.
+        dir.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=127.0.12.1\r\nPORT=9\r\n");
         SfxVolume = MusicVolume = -1;
         AwaitingServerStatus = false;
         AwaitingMap = false;
@@ -68,6 +72,7 @@ protected:
     }
 
     TempAppFolder dir;
+    FakeClock clock;
     ScriptedDialogs dialogs;
     TestExitGuard exitGuard;
 };

@@ -39,6 +39,9 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
+// Light compression: the flat frames still pack well, and writing a folder stays quick.
+constexpr int kPngQuality = 80;
+
 } // namespace
 
 std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
@@ -99,7 +102,7 @@ std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", kPngQuality);
     std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
     if (sheet.scrambled) ScrambleBytes(bytes, kDefaultScramblerKey);
     return bytes;
