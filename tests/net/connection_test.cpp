@@ -9,6 +9,7 @@
 #include "platform/tcp_client.h"
 #include "support/scripted_dialogs.h"
 #include "support/server_fixture.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,20 @@ using test::ConnectedServer;
 using test::MessageRecorder;
 using test::PumpFor;
 using test::PumpUntil;
+
+TEST(Connection, EndpointComesFromIpConfig) {
+    test::TempAppFolder folder;
+    folder.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=127.0.13.9\r\nPORT=41309\r\n");
+    ReceiveData("lan"); // an unended tail from before
+    InitTcpSettings();
+    EXPECT_EQ(Socket().RemoteHost, "127.0.13.9");
+    EXPECT_EQ(Socket().RemotePort, 41309);
+    EXPECT_EQ(PendingReceivedBytes(), "");
+    folder.Write("Config/IpConfig.ini", "[OTHER]\r\n");
+    InitTcpSettings();
+    EXPECT_EQ(Socket().RemoteHost, "");
+    EXPECT_EQ(Socket().RemotePort, 0);
+}
 
 TEST(Connection, SendsAndReceivesWholeMessages) {
     InitTcpSettings();
