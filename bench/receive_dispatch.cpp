@@ -27,14 +27,27 @@ std::string WorldStream(size_t messages) {
     std::mt19937 rng(7);
     std::string out;
     for (size_t i = 0; i < messages; ++i) {
-        int a = static_cast<int>(rng() % 15 + 1), x = static_cast<int>(rng() % 30), y = static_cast<int>(rng() % 30);
+        int a = static_cast<int>(rng() % 15 + 1), x = static_cast<int>(rng() % 30),
+            y = static_cast<int>(rng() % 30);
         switch (rng() % 6) {
-        case 0: out += BuildMessage("npcmove", {a, x, y, static_cast<int>(rng() % 4), 1}); break;
-        case 1: out += BuildMessage("playermove", {a + 100, x, y, static_cast<int>(rng() % 4), 0}); break;
-        case 2: out += BuildMessage("npchp", {a, static_cast<int>(rng() % 500), 500}); break;
-        case 3: out += BuildMessage("playerdir", {a + 100, static_cast<int>(rng() % 4)}); break;
-        case 4: out += BuildMessage("npcdir", {a, static_cast<int>(rng() % 4)}); break;
-        default: out += BuildMessage("attack1", {a + 100}); break;
+        case 0:
+            out += BuildMessage("npcmove", {a, x, y, static_cast<int>(rng() % 4), 1});
+            break;
+        case 1:
+            out += BuildMessage("playermove", {a + 100, x, y, static_cast<int>(rng() % 4), 0});
+            break;
+        case 2:
+            out += BuildMessage("npchp", {a, static_cast<int>(rng() % 500), 500});
+            break;
+        case 3:
+            out += BuildMessage("playerdir", {a + 100, static_cast<int>(rng() % 4)});
+            break;
+        case 4:
+            out += BuildMessage("npcdir", {a, static_cast<int>(rng() % 4)});
+            break;
+        default:
+            out += BuildMessage("attack1", {a + 100});
+            break;
         }
     }
     return out;
@@ -52,7 +65,8 @@ void InstallCounters(bool readFields) {
         if (readFields) {
             SetMessageHandler(name, [](const Message& m) {
                 int64_t sum = 0;
-                for (size_t i = 1; i + 1 < m.PartCount(); ++i) sum += m.Int32(i);
+                for (size_t i = 1; i + 1 < m.PartCount(); ++i)
+                    sum += m.Int32(i);
                 benchmark::DoNotOptimize(sum);
                 ++g_handled;
             });
@@ -71,7 +85,8 @@ void BM_ReceiveDispatch(benchmark::State& state) {
     InstallCounters(false);
     const std::string& s = Stream();
     g_handled = 0;
-    for (auto _ : state) Feed(s, kSegment);
+    for (auto _ : state)
+        Feed(s, kSegment);
     state.counters["messages"] = benchmark::Counter(static_cast<double>(g_handled));
     state.SetItemsProcessed(static_cast<int64_t>(g_handled));
 }
@@ -81,7 +96,8 @@ void BM_ReceiveDispatchReadingFields(benchmark::State& state) {
     InstallCounters(true);
     const std::string& s = Stream();
     g_handled = 0;
-    for (auto _ : state) Feed(s, kSegment);
+    for (auto _ : state)
+        Feed(s, kSegment);
     state.counters["messages"] = benchmark::Counter(static_cast<double>(g_handled));
     state.SetItemsProcessed(static_cast<int64_t>(g_handled));
 }
@@ -93,7 +109,8 @@ void BM_BareCutSplitLookup(benchmark::State& state) {
     size_t count = 0;
     const MessageName* names = MessageNames(count);
     std::unordered_map<std::string_view, int> table;
-    for (size_t i = 0; i < count; ++i) table.emplace(names[i].name, static_cast<int>(i));
+    for (size_t i = 0; i < count; ++i)
+        table.emplace(names[i].name, static_cast<int>(i));
     const std::string& s = Stream();
     std::vector<std::string_view> parts;
     size_t handled = 0;
@@ -141,7 +158,8 @@ void BM_OneMiBMapTiles(benchmark::State& state) {
     msg += '\xED';
     size_t fields = 0;
     SetMessageHandler("maptiles", [&](const Message& m) { fields = m.PartCount(); });
-    for (auto _ : state) Feed(msg, size_t{1} << 16);
+    for (auto _ : state)
+        Feed(msg, size_t{1} << 16);
     benchmark::DoNotOptimize(fields);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(msg.size()));
 }
@@ -165,7 +183,8 @@ public:
         double ours = rate_["BM_ReceiveDispatch"];
         double bare = rate_["BM_BareCutSplitLookup"];
         std::printf("\nreceive+cut+dispatch: %.2f M messages/s (goal >= 2.00)\n", ours / 1e6);
-        std::printf("with field readings:  %.2f M messages/s\n", rate_["BM_ReceiveDispatchReadingFields"] / 1e6);
+        std::printf("with field readings:  %.2f M messages/s\n",
+                    rate_["BM_ReceiveDispatchReadingFields"] / 1e6);
         std::printf("bare cut-split-lookup: %.2f M messages/s\n", bare / 1e6);
         if (bare > 0) std::printf("ratio to the bare loop: %.2f (goal >= 0.50)\n", ours / bare);
         std::printf("1 MiB maptiles cut and split: %.3f ms (goal <= 5 ms)\n", mapMs_);
