@@ -17,7 +17,8 @@ inline constexpr char NetDelimiter = '\0';
 inline constexpr char NetEndChar = '\xED';
 
 // One field of a message: a text or a whole number. Built implicitly, so senders write
-// SendMessage("playermove", {dir, kind}) or SendMessage("saymsg", {text, colour}).
+// SendMessage("playermove", {dir, kind}) or SendMessage("saymsg", {text, colour}). A text field is
+// a view of the caller's text: build fields in the call that sends them.
 class MessageField {
 public:
     MessageField(std::string_view text) : text_(text), isText_(true) {}

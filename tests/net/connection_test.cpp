@@ -85,7 +85,7 @@ TEST(Connection, EverythingSentBeforeThePeerClosesIsHandledFirst) {
     MessageRecorder rec({"ingame", "sound", "lance"}, [&](const Message& m) {
         if (m.Name() != "ingame") return;
         // The play loop's check on every pass.
-        lost = !PumpUntil([] { return !SocketConnected(); }, 3000) ? false : true;
+        lost = PumpUntil([] { return !SocketConnected(); }, 3000);
         handledWhileConnected = rec.seen.size();
     });
     s.server.Send("ingame|$sound|1|$sound|2|$lance|x|$~!close");
