@@ -24,11 +24,11 @@ using test::PumpUntil;
 
 TEST(Connection, EndpointComesFromIpConfig) {
     test::TempAppFolder folder;
-    folder.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=127.0.13.9\r\nPORT=41309\r\n");
+    folder.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=127.0.13.9\r\nPORT=31309\r\n");
     ReceiveData("lan"); // an unended tail from before
     InitTcpSettings();
     EXPECT_EQ(Socket().RemoteHost, "127.0.13.9");
-    EXPECT_EQ(Socket().RemotePort, 41309);
+    EXPECT_EQ(Socket().RemotePort, 31309);
     EXPECT_EQ(PendingReceivedBytes(), "");
     folder.Write("Config/IpConfig.ini", "[OTHER]\r\n");
     InitTcpSettings();
@@ -38,7 +38,7 @@ TEST(Connection, EndpointComesFromIpConfig) {
 
 TEST(Connection, SendsAndReceivesWholeMessages) {
     InitTcpSettings();
-    ConnectedServer s("127.0.13.1", 41301);
+    ConnectedServer s("127.0.13.1", 31301);
     ASSERT_TRUE(s.ok());
     EXPECT_TRUE(SocketConnected());
     MessageRecorder rec({"sound", "lance", "maptiles"});
@@ -62,7 +62,7 @@ TEST(Connection, SendsAndReceivesWholeMessages) {
 
 TEST(Connection, AHandlerThatYieldsKeepsReceiving) {
     InitTcpSettings();
-    ConnectedServer s("127.0.13.2", 41302);
+    ConnectedServer s("127.0.13.2", 31302);
     ASSERT_TRUE(s.ok());
     size_t seenInside = 0;
     MessageRecorder rec({"ingame", "sound"}, [&](const Message& m) {
@@ -78,7 +78,7 @@ TEST(Connection, AHandlerThatYieldsKeepsReceiving) {
 
 TEST(Connection, EverythingSentBeforeThePeerClosesIsHandledFirst) {
     InitTcpSettings();
-    ConnectedServer s("127.0.13.3", 41303);
+    ConnectedServer s("127.0.13.3", 31303);
     ASSERT_TRUE(s.ok());
     size_t handledWhileConnected = 0;
     bool lost = false;
@@ -96,7 +96,7 @@ TEST(Connection, EverythingSentBeforeThePeerClosesIsHandledFirst) {
 
 TEST(Connection, CloseInsideAMessageLeavesNoTailForTheNextConnection) {
     InitTcpSettings();
-    ConnectedServer s("127.0.13.4", 41304);
+    ConnectedServer s("127.0.13.4", 31304);
     ASSERT_TRUE(s.ok());
     MessageRecorder rec({"sound", "lance"});
     s.server.Send("sound|1|$sou~!close");
@@ -113,7 +113,7 @@ TEST(Connection, CloseInsideAMessageLeavesNoTailForTheNextConnection) {
 
 TEST(Connection, ConnectKeepsAnOpenConnectionAndSendingClosedDropsTheText) {
     InitTcpSettings();
-    ConnectedServer s("127.0.13.5", 41305);
+    ConnectedServer s("127.0.13.5", 31305);
     ASSERT_TRUE(s.ok());
     EXPECT_TRUE(ConnectSocket());
     SendToServer("first\0\xED"s);
@@ -130,7 +130,7 @@ TEST(Connection, ConnectKeepsAnOpenConnectionAndSendingClosedDropsTheText) {
 TEST(Connection, ConnectGivesUpAfterThreeSeconds) {
     InitTcpSettings();
     Socket().RemoteHost = "127.0.13.6";
-    Socket().RemotePort = 41306; // nobody listens
+    Socket().RemotePort = 31306; // nobody listens
     FakeClock clock;
     uint32_t t0 = clock.Now();
     EXPECT_FALSE(ConnectSocket());
@@ -140,7 +140,7 @@ TEST(Connection, ConnectGivesUpAfterThreeSeconds) {
 
 TEST(Connection, NothingIsSentOrHandledAfterTheReceptionError) {
     InitTcpSettings();
-    ConnectedServer s("127.0.13.7", 41307);
+    ConnectedServer s("127.0.13.7", 31307);
     ASSERT_TRUE(s.ok());
     MessageRecorder rec({"sound"});
     {

@@ -36,7 +36,7 @@ TEST(ScriptedServer, NotationStandsForTheWireBytes) {
 
 TEST(ScriptedServer, ScenarioAnswersTheClient) {
     InitTcpSettings();
-    ConnectedServer s("127.0.13.20", 41320);
+    ConnectedServer s("127.0.13.20", 31320);
     ASSERT_TRUE(s.ok());
     std::string error;
     ASSERT_TRUE(s.server.LoadScenario("# comment\n"

@@ -25,7 +25,9 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 // Runs events for `ms` milliseconds.
 void PumpFor(int ms);
 
-// A scripted server listening on `address`:`port`, and the client's socket connected to it.
+// A scripted server listening on `address`:`port`, and the client's socket connected to it. Give
+// each test its own address and a port below 32768, outside the range the system hands out to
+// outgoing connections, so tests running side by side never collide.
 class ConnectedServer {
 public:
     ConnectedServer(std::string_view address, uint16_t port);
