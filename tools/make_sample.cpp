@@ -1,4 +1,5 @@
 // Writes a sample program folder a player can start the client from: make_sample FOLDER.
+#include "sample_animations.h"
 #include "sample_folder.h"
 
 #include <cstdio>
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_sample: could not write %s\n", argv[1]);
         return 1;
     }
+    if (!client::tools::WriteSampleAnimations(argv[1])) return 1;
     return 0;
 }
