@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the GIF block walk, the LZW decoder and the composition of every frame.
-#include "screens/gif_codec.h"
+// Feeds arbitrary bytes to the GIF block walk, the LZW decoder, mirroring and the composition of
+// every frame. The codec is compiled into this target (rather than taken from the library, which
+// is built without coverage instrumentation) so that the fuzzer is guided by the codec's branches.
+#include "screens/gif_codec.cpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (anim.HasCanvas()) anim.ComposedCanvas(n);
         anim.FramePicture(n);
     }
-    anim.EncodeFramePicture(1);
+    const std::vector<uint8_t> again = anim.EncodeFramePicture(1);
+    client::GifAnimation back;
+    back.Load(again, true);
     return 0;
 }
