@@ -1,0 +1,143 @@
+#include "drawing_fixture.h"
+
+#include "core/frame_composition.h"
+#include "core/game_view_windows.h"
+
+namespace client::test {
+namespace {
+
+class FrameCompositionTest : public DrawingTest {
+protected:
+    CompositionState state;
+
+    // A 10 x 8 map (it fits the view: no margins), ground everywhere, the local player, an NPC, a
+    // ground item and a balloon.
+    void BuildScene() {
+        SetMapSize(9, 7);
+        for (int y = 0; y <= 7; ++y)
+            for (int x = 0; x <= 9; ++x) Cell(x, y).Ground = 1;
+        Cell(5, 3).Fringe = 6;
+        CharacterState& me = Characters[1];
+        me.X = 5, me.Y = 3, me.Dir = 1, me.Sprite = 2;
+        ItemTemplates[4].Pic = 3;
+        GroundItems[1] = GroundItem{4, 1, 0, 2, 2};
+        NpcTemplates[5].Sprite = 1;
+        MapNpcSlots[1].NpcNum = 5;
+        MapNpcSlots[1].X = 7, MapNpcSlots[1].Y = 4, MapNpcSlots[1].Dir = 2;
+        MapNpcSlots[1].HP = 50, MapNpcSlots[1].MaxHP = 100;
+        SpeechBalloons[1] = SpeechBalloon{"Salut", static_cast<int32_t>(clock.Now())};
+    }
+};
+
+TEST_F(FrameCompositionTest, GoldenFrameOfASmallMap) {
+    BuildScene();
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    EXPECT_EQ(ViewMarginX, 0);
+    EXPECT_EQ(ViewMarginY, 0);
+    struct Probe {
+        const char* what;
+        int x, y;
+        uint32_t colour;
+    };
+    const Probe probes[] = {
+        {"ground", 20, 20, TileColour(0, 1)},
+        {"ground's keyed strip, copied opaque", 31, 20, kKey},
+        {"ground item over the ground", 70, 70, CellColour(23, 3, 0)},
+        {"player's head (standing, facing down)", 165, 70, CellColour(20, 4, 2)},
+        {"fringe over the player's feet", 165, 100, TileColour(0, 6)},
+        {"player's feet right of the fringe", 185, 100, CellColour(20, 4, 2)},
+        {"NPC standing, facing left", 230, 100, CellColour(21, 7, 1)},
+        {"health bar, green half", 226, 161, Rgb(0, 255, 0)},
+        {"health bar, red half", 250, 161, Rgb(255, 0, 0)},
+        {"balloon top-left piece", 130, 141, TileColour(1, 1)},
+        {"balloon top middle piece", 165, 141, TileColour(1, 16)},
+        {"balloon bottom-left piece over the top row", 130, 150, TileColour(1, 3)},
+        {"balloon bottom middle piece", 165, 150, TileColour(1, 15)},
+        {"balloon top-right piece", 195, 141, TileColour(1, 2)},
+        {"balloon bottom-right piece", 195, 150, TileColour(1, 4)},
+        {"beyond the map: untouched", 330, 20, kBackground},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(At(p.x, p.y), p.colour) << p.what;
+}
+
+TEST_F(FrameCompositionTest, NothingOfTheWorldWhileAMapIsAwaited) {
+    BuildScene();
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    BackBuffer.Fill(kBackground);
+    AwaitingMap = true;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    AwaitingMap = false;
+    EXPECT_EQ(At(20, 20), kBackground);               // no lower layers
+    EXPECT_EQ(At(230, 100), kBackground);             // no NPC
+    EXPECT_EQ(At(165, 100), TileColour(0, 6));        // the upper layers of the last camera
+    EXPECT_EQ(At(130, 141), TileColour(1, 1));        // and the balloons
+}
+
+TEST_F(FrameCompositionTest, BalloonEndsAfterFourSeconds) {
+    BuildScene();
+    clock.Advance(4000);
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    EXPECT_EQ(SpeechBalloons[1].Text, "Salut");
+    clock.Advance(1);
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    EXPECT_EQ(SpeechBalloons[1].Text, "");
+}
+
+TEST_F(FrameCompositionTest, NoticesDriftOnlyWhileTheirTargetExists) {
+    BuildScene();
+    SetCombatNotice(NoticeKind::NpcHit, "12", 1);
+    EXPECT_EQ(CombatNotices[0].Text, "-12");
+    SetCombatNotice(NoticeKind::NpcMiss, "", 0); // slot 0: never drawn
+    SetCombatNotice(NoticeKind::XpGain, "30", 0);
+    EXPECT_EQ(CombatNotices[static_cast<int>(NoticeKind::XpGain)].Text, "+30 XP");
+    for (int i = 0; i < 3; ++i) ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    EXPECT_EQ(CombatNotices[static_cast<int>(NoticeKind::NpcHit)].Drift, 3);
+    EXPECT_EQ(CombatNotices[static_cast<int>(NoticeKind::NpcMiss)].Drift, 0);
+    EXPECT_EQ(CombatNotices[static_cast<int>(NoticeKind::XpGain)].Drift, 3);
+    clock.Advance(2000); // shown for 2000 ms only
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    EXPECT_EQ(CombatNotices[static_cast<int>(NoticeKind::NpcHit)].Drift, 3);
+}
+
+TEST_F(FrameCompositionTest, AttributeLettersOfTheEditor) {
+    EXPECT_STREQ(LettersOf(1).text, "B");
+    EXPECT_EQ(LettersOf(1).colour, 12);
+    EXPECT_STREQ(LettersOf(17).text, "Coffre");
+    EXPECT_STREQ(LettersOf(30).text, "HDV");
+    for (int none : {0, 16, 20, 21, 24, 26, 28, 31, 255}) EXPECT_STREQ(LettersOf(none).text, "") << none;
+}
+
+// The floating windows follow the main window, and are moved only when it moved.
+TEST_F(FrameCompositionTest, GluedWindowsMoveOnlyWithTheMainWindow) {
+    struct Windows : GameViewWindows {
+        TwipsRect main{1000, 2000, 7290, 10710};
+        int moves = 0, lastTop = 0, lastLeft = 0;
+        std::vector<std::string> labels;
+        TwipsRect MainWindow() override { return main; }
+        void MoveGlued(GluedWindow w, int top, int left) override {
+            ++moves;
+            if (w == GluedWindow::Menuico) lastTop = top, lastLeft = left;
+        }
+        void SetLabel(LoopLabel, std::string_view text) override { labels.emplace_back(text); }
+    } windows;
+    SetViewWindows(&windows);
+    BuildScene();
+    Characters[1].Level = 7;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    EXPECT_EQ(windows.moves, 7);
+    EXPECT_EQ(windows.lastTop, 1000 + 7290 - 650);
+    EXPECT_EQ(windows.lastLeft, 2000 + 10710 - 5450);
+    const size_t labelsAfterFirst = windows.labels.size();
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    EXPECT_EQ(windows.moves, 7);
+    EXPECT_EQ(windows.labels.size(), labelsAfterFirst); // nothing changed, nothing set
+    windows.main.left += 15;
+    Characters[1].Level = 8;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    SetViewWindows(nullptr);
+    EXPECT_EQ(windows.moves, 14);
+    EXPECT_EQ(windows.labels.back(), "8");
+}
+
+} // namespace
+} // namespace client::test
