@@ -5,7 +5,8 @@
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/world_map.h"
-#include "core/standin_sheets.h"
+#include "core/game_text.h"
+#include "core/sheets.h"
 
 #include <algorithm>
 
