@@ -2,6 +2,10 @@
 // picture decoder); everything else is plain memory work.
 #include "platform/surface.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QImage>
 
 #include <algorithm>
@@ -93,9 +97,22 @@ bool BltFast(Surface& dest, int x, int y, const Surface& src, SurfaceRect source
     if (key == BltKey::Source && src.HasColorKey()) {
         const Pixel k = src.ColorKey();
         for (int row = 0; row < h; ++row) {
-            const Pixel* from = src.Row(sy + row) + sx;
-            Pixel* to = dest.Row(ty + row) + tx;
-            for (int i = 0; i < w; ++i) to[i] = from[i] == k ? to[i] : from[i];
+            // Source and destination are different surfaces, so the rows never overlap: four
+            // pixels at a time where the processor has vector registers, then the rest.
+            const Pixel* __restrict from = src.Row(sy + row) + sx;
+            Pixel* __restrict to = dest.Row(ty + row) + tx;
+            int i = 0;
+#if defined(__SSE2__)
+            const __m128i key4 = _mm_set1_epi32(static_cast<int>(k));
+            for (; i + 4 <= w; i += 4) {
+                __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+                __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+                __m128i keyed = _mm_cmpeq_epi32(f, key4);
+                __m128i out = _mm_or_si128(_mm_and_si128(keyed, t), _mm_andnot_si128(keyed, f));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), out);
+            }
+#endif
+            for (; i < w; ++i) to[i] = from[i] == k ? to[i] : from[i];
         }
     } else {
         for (int row = 0; row < h; ++row)
