@@ -69,6 +69,7 @@ void WaitAndRestoreSurfaces() {
         DoEvents();
         Sleep(1);
     }
+    RestoreAllSurfaces();
     LoadSurfaces();
 }
 
