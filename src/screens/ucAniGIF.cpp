@@ -4,7 +4,6 @@
 
 #include "platform/paths.h"
 
-#include <QBitmap>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>

@@ -444,13 +444,15 @@ TEST_F(AniGifTest, SavedPropertiesLoadTheControlAndTheirLoopsReplaceTheFiles) {
 // A one-answer web server on this test's own loopback address.
 class OneShotServer {
 public:
-    explicit OneShotServer(QByteArray body) : body_(std::move(body)) {
+    // `declaredLength` is the Content-Length announced (the body's own length when negative).
+    explicit OneShotServer(QByteArray body, qint64 declaredLength = -1)
+        : body_(std::move(body)), declared_(declaredLength < 0 ? body_.size() : declaredLength) {
         server_.listen(QHostAddress("127.0.15.1"), 0);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             QTcpSocket* s = server_.nextPendingConnection();
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
                 if (!s->readAll().contains("\r\n\r\n")) return;
-                s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body_.size()) +
+                s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(declared_) +
                          "\r\nConnection: close\r\n\r\n" + body_);
                 s->disconnectFromHost();
             });
@@ -460,6 +462,7 @@ public:
 
 private:
     QByteArray body_;
+    qint64 declared_;
     QTcpServer server_;
 };
 
@@ -490,6 +493,10 @@ TEST_F(AniGifTest, RemoteLoadsTakeHttpGifsOnly) {
     OneShotServer textServer("<html>not a picture</html>");
     control.LoadAnimatedGIF_Remote(textServer.Url());
     ASSERT_TRUE(failures.wait(10000));
+    OneShotServer hugeServer(QByteArray("GIF89a", 6), ucAniGIF::kRemoteMaxBytes + 1);
+    control.LoadAnimatedGIF_Remote(hugeServer.Url());
+    ASSERT_TRUE(failures.wait(10000));
+    EXPECT_EQ(failures.count(), 2);
     EXPECT_EQ(completes.count(), 1);
 }
 
