@@ -1,10 +1,11 @@
 // Shared state of the game view (beside Playing and AwaitingMap of the player table) that several windows write and the play loop reads: the map
-// transfer and editor flags, the tile and pixel under the mouse, the server's drawing values, the
+// transfer and editor flags, the tile and pixel under the mouse, the chat line's copy, the server's drawing values, the
 // macro techniques and the map editor's palette selection. Plain values, written on the one
 // user-interface thread.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace client {
 
@@ -20,6 +21,9 @@ inline int32_t MouseViewX = 0, MouseViewY = 0;
 inline uint8_t PicValueMode = 64;
 inline uint8_t PlayerNameLift = 2;
 inline uint8_t NpcNameLift = 0;
+
+// The copy of the chat input line taken at each of its key-downs (emptied after each Enter).
+inline std::string ChatText;
 
 // Technique of each macro slot 1..6 (index 0 unused).
 inline int32_t MacroSpell[7] = {};
