@@ -33,6 +33,9 @@ public:
     virtual bool ToggleOptionsWindow() { return true; }
     // The quest log FrmQuetes, filled with the running quest.
     virtual bool ToggleQuestLog() { return true; }
+    virtual void HideQuestLog() {}
+    // A label of the quest log ("av", "av2").
+    virtual void SetQuestLogText(std::string_view /*label*/, std::string_view /*text*/) {}
     // The inventory FrmInv.
     virtual bool ToggleInventoryWindow() { return true; }
     virtual void RefreshInventoryWindows() {}

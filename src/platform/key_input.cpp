@@ -72,19 +72,17 @@ int KeyAsciiOf(const QKeyEvent& event) {
     return bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
 }
 
+void TrackHeldKey(const QKeyEvent& event) {
+    const int vk = VirtualKeyOf(event);
+    if (vk == 0) return;
+    if (event.type() == QEvent::KeyPress) SetKeyHeld(vk, true);
+    else if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat()) SetKeyHeld(vk, false);
+}
+
 bool HeldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (int vk = VirtualKeyOf(*key)) SetKeyHeld(vk, true);
-        break;
-    }
-    case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat())
-            if (int vk = VirtualKeyOf(*key)) SetKeyHeld(vk, false);
-        break;
-    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: TrackHeldKey(*static_cast<QKeyEvent*>(event)); break;
     case QEvent::ApplicationDeactivate: ReleaseAllKeys(); break;
     case QEvent::ApplicationStateChange:
         if (QGuiApplication::applicationState() != Qt::ApplicationActive) ReleaseAllKeys();

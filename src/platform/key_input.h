@@ -29,6 +29,10 @@ int VirtualKeyOf(const QKeyEvent& event);
 // 27 Escape, 8 Backspace, else the Windows-1252 byte of its text; 0 when it types nothing.
 int KeyAsciiOf(const QKeyEvent& event);
 
+// Notes a key event in the held-key table (what the filter does; for filters that consume events
+// before it sees them).
+void TrackHeldKey(const QKeyEvent& event);
+
 class HeldKeyFilter : public QObject {
 public:
     using QObject::QObject;
