@@ -13,6 +13,10 @@ inline bool HideMapObjects = false;       // the map editor hides items, charact
 inline bool MapEditing = false;           // the map editor is open
 inline bool ShowAttributeLetters = false; // the map editor shows attribute letters instead of its cursor
 
+// The local player's map before the last warp asked by the client; the end of the map transfer
+// keeps the music playing when the new map has the same.
+inline int32_t PreviousMap = 0;
+
 // The tile and the view pixel under the mouse (set by the game view's mouse handler).
 inline int32_t HoverTileX = 0, HoverTileY = 0;
 inline int32_t MouseViewX = 0, MouseViewY = 0;

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <deque>
+#include <utility>
 
 namespace client {
 namespace {
@@ -68,6 +69,11 @@ struct ReceiveState {
         Compact();
     }
 };
+
+SendHook& InstalledSendHook() {
+    static SendHook hook;
+    return hook;
+}
 
 ReceiveState& Receive() {
     static ReceiveState state;
@@ -151,9 +157,18 @@ void CloseSocket() {
 }
 
 void SendToServer(std::string_view message) {
-    if (ReceptionFailed() || !SocketConnected()) return;
-    Socket().SendData(message);
+    if (ReceptionFailed()) return;
+    if (SendHook& hook = InstalledSendHook()) {
+        hook(message);
+    } else {
+        if (!SocketConnected()) return;
+        Socket().SendData(message);
+    }
     DoEvents();
+}
+
+SendHook SetSendHook(SendHook hook) {
+    return std::exchange(InstalledSendHook(), std::move(hook));
 }
 
 void ReceiveData(std::string_view bytes) {

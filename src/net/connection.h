@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ bool ConnectSocket();
 void CloseSocket();
 // Sends a finished message when connected, then yields once; otherwise drops it silently.
 void SendToServer(std::string_view message);
+
+// While a hook is set, SendToServer hands each message to it in place of the socket, connected or
+// not (tests capture the bytes of a sender this way). Returns the previous hook.
+using SendHook = std::function<void(std::string_view message)>;
+SendHook SetSendHook(SendHook hook);
 
 // Appends arrived bytes and dispatches every complete message (HandleServerMessage).
 void ReceiveData(std::string_view bytes);

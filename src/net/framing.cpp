@@ -2,6 +2,7 @@
 
 #include "net/connection.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -38,29 +39,48 @@ std::string CleanFieldText(std::string_view text) {
     return out;
 }
 
+MessageWriter::MessageWriter(std::string_view name, size_t expectedSize) : nameSize_(name.size()) {
+    out_.reserve(std::max(expectedSize, name.size() + 2));
+    out_.append(name);
+}
+
+MessageWriter& MessageWriter::Add(const MessageField& f) {
+    out_.push_back(NetDelimiter);
+    if (f.IsText()) {
+        AppendCleanText(out_, f.Text());
+    } else {
+        char digits[24];
+        auto [end, ec] = std::to_chars(digits, digits + sizeof digits, f.Number());
+        (void)ec;
+        out_.append(digits, end);
+    }
+    return *this;
+}
+
+MessageWriter& MessageWriter::Add(std::initializer_list<MessageField> fields) {
+    for (const MessageField& f : fields)
+        Add(f);
+    return *this;
+}
+
+std::string MessageWriter::Finish(Trailer trailer) {
+    std::string_view name(out_.data(), nameSize_);
+    bool separator =
+        trailer == Trailer::Separator || (trailer == Trailer::ByName && MessageKeepsTrailer(name));
+    if (separator) out_.push_back(NetDelimiter);
+    out_.push_back(NetEndChar);
+    std::string done = std::move(out_);
+    out_.clear();
+    return done;
+}
+
 std::string BuildMessage(std::string_view name, std::initializer_list<MessageField> fields, Trailer trailer) {
     size_t size = name.size() + 2;
     for (const MessageField& f : fields)
         size += 1 + (f.IsText() ? f.Text().size() : 20);
-    std::string out;
-    out.reserve(size);
-    out.append(name);
-    for (const MessageField& f : fields) {
-        out.push_back(NetDelimiter);
-        if (f.IsText()) {
-            AppendCleanText(out, f.Text());
-        } else {
-            char digits[24];
-            auto [end, ec] = std::to_chars(digits, digits + sizeof digits, f.Number());
-            (void)ec;
-            out.append(digits, end);
-        }
-    }
-    bool separator =
-        trailer == Trailer::Separator || (trailer == Trailer::ByName && MessageKeepsTrailer(name));
-    if (separator) out.push_back(NetDelimiter);
-    out.push_back(NetEndChar);
-    return out;
+    MessageWriter writer(name, size);
+    writer.Add(fields);
+    return writer.Finish(trailer);
 }
 
 void SendMessage(std::string_view name, std::initializer_list<MessageField> fields, Trailer trailer) {

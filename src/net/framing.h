@@ -53,6 +53,23 @@ bool MessageKeepsTrailer(std::string_view name);
 void AppendCleanText(std::string& out, std::string_view text);
 std::string CleanFieldText(std::string_view text);
 
+// Builds a message field by field, for messages whose fields come from a loop (whole records, the
+// map). The text fields are copied (cleaned) as they are added, so the values may change afterwards.
+class MessageWriter {
+public:
+    explicit MessageWriter(std::string_view name, size_t expectedSize = 0);
+
+    MessageWriter& Add(const MessageField& field);
+    MessageWriter& Add(std::initializer_list<MessageField> fields);
+
+    // The finished message, end mark included. The writer is empty afterwards.
+    std::string Finish(Trailer trailer = Trailer::ByName);
+
+private:
+    std::string out_;
+    size_t nameSize_;
+};
+
 // The finished message, end mark included.
 std::string BuildMessage(std::string_view name, std::initializer_list<MessageField> fields = {},
                          Trailer trailer = Trailer::ByName);

@@ -19,10 +19,44 @@ void RequestNeighbourMap() {
     SendMessage("requestnewmap", {PlayerDirOf(LocalSlot)});
 }
 
-void SendItemUse(int32_t invSlot) { SendMessage("USEITEM", {invSlot}); }
+void SendSayChat(std::string_view text) {
+    SendMessage("saymsg", {text});
+}
+void SendGlobalChat(std::string_view text) {
+    SendMessage("globalmsg", {text});
+}
+void SendAdminChat(std::string_view text) {
+    SendMessage("adminmsg", {text});
+}
+void SendGuildChat(std::string_view text) {
+    SendMessage("guildemsg", {text});
+}
+void SendBroadcastChat(std::string_view text) {
+    SendMessage("broadcastmsg", {text});
+}
 
-void RequestOnlineList() { SendMessage("ONLINELIST"); }
-void RequestAdminItemList() { SendMessage("REQUESTEDITITEM2"); }
-void RequestAdminPanel() { SendMessage("PANNELSIACCES"); }
+void SendPrivateChat(std::string_view text, std::string_view addressee) {
+    SendMessage("playermsg", {addressee, text});
+}
+
+void SendItemUse(int32_t invSlot) {
+    SendMessage("USEITEM", {invSlot});
+}
+void SendItemSale(int32_t itemNum) {
+    SendMessage("SELLITEM", {itemNum});
+}
+void SendItemDrop(int32_t invSlot, int32_t quantity) {
+    SendMessage("MAPDROPITEM", {invSlot, quantity});
+}
+
+void RequestOnlineList() {
+    SendMessage("ONLINELIST");
+}
+void RequestAdminItemList() {
+    SendMessage("REQUESTEDITITEM2");
+}
+void RequestAdminPanel() {
+    SendMessage("PANNELSIACCES");
+}
 
 } // namespace client
