@@ -13,15 +13,6 @@ void RememberMap() {
 
 } // namespace
 
-void RequestAdminPanel() {
-    SendMessage("PANNELSIACCES");
-}
-void RequestAdminItemList() {
-    SendMessage("REQUESTEDITITEM2");
-}
-void RequestOnlineList() {
-    SendMessage("ONLINELIST");
-}
 void RequestMapRespawn() {
     SendMessage("MAPRESPAWN");
 }
