@@ -23,8 +23,8 @@ constexpr int kMaps = 500;
 const std::string& Limits() {
     static const std::string text = [] {
         std::string out = "maxinfo";
-        for (std::string field : {"Bench", "100", "500", "500", "50", "500", "500", "100", "30", "30", "20",
-                                  "100", "200", ""})
+        for (std::string field :
+             {"Bench", "100", "500", "500", "50", "500", "500", "100", "30", "30", "20", "100", "200", ""})
             out += '\0' + field;
         return out;
     }();
@@ -57,7 +57,8 @@ void BM_MaxInfoWithCachedMaps(benchmark::State& state) {
         HandleServerMessage(Limits());
         auto t1 = std::chrono::steady_clock::now();
         size_t total = 0;
-        for (int32_t m = 1; m <= kMaps; ++m) total += ReadAppFile(MapCacheFileName(m))->size();
+        for (int32_t m = 1; m <= kMaps; ++m)
+            total += ReadAppFile(MapCacheFileName(m))->size();
         benchmark::DoNotOptimize(total);
         auto t2 = std::chrono::steady_clock::now();
         handled += std::chrono::duration<double>(t1 - t0).count();
@@ -74,7 +75,8 @@ void BM_ReferenceReadFiles(benchmark::State& state) {
     WriteCachedMaps();
     for (auto _ : state) {
         size_t total = 0;
-        for (int32_t m = 1; m <= kMaps; ++m) total += ReadAppFile(MapCacheFileName(m))->size();
+        for (int32_t m = 1; m <= kMaps; ++m)
+            total += ReadAppFile(MapCacheFileName(m))->size();
         benchmark::DoNotOptimize(total);
     }
 }

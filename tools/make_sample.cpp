@@ -1,4 +1,5 @@
 // Writes a sample program folder a player can start the client from: make_sample FOLDER.
+#include "client_tokens.h"
 #include "sample_animations.h"
 #include "sample_folder.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!client::tools::WriteSampleAnimations(argv[1])) return 1;
+    if (!client::tools::WriteLoginSample(argv[1])) return 1;
     return 0;
 }

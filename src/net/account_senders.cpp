@@ -31,8 +31,9 @@ void SendLoginRequest(std::string_view accountName, std::string_view password) {
     std::string adapter = addressMac();
     auto tokens = ClientTokens();
     std::string name = Trimmed(accountName);
-    SendMessage("demandelogin", {name, password, ClientVersionMajor, ClientVersionMinor, ClientVersionRevision,
-                                 tokens[0], tokens[1], tokens[2], tokens[3], adapter, computer});
+    SendMessage("demandelogin",
+                {name, password, ClientVersionMajor, ClientVersionMinor, ClientVersionRevision, tokens[0],
+                 tokens[1], tokens[2], tokens[3], adapter, computer});
 }
 
 void SendAccountCreation(std::string_view accountName, std::string_view password,

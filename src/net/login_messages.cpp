@@ -5,9 +5,9 @@
 #include "core/numbers.h"
 #include "core/play_loop.h"
 #include "core/play_standin.h"
-#include "net/dispatch.h"
 #include "core/sound.h"
 #include "core/startup.h"
+#include "net/dispatch.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/events.h"
@@ -47,11 +47,12 @@ void ValidateLimits(const GameLimits& l) {
     F cells = (F(l.mapX) + 1) * (F(l.mapY) + 1);
     F spellAnimations = F(l.mapX) * l.mapY; // fits in 32 bits: both at most 255
     F bytes = F(l.maps) * (sizeof(WorldMap) + cells * sizeof(MapCell)) + cells * sizeof(uint8_t) +
-              F(l.players) * (sizeof(CharacterState) + sizeof(SpeechBalloon) + spellAnimations * sizeof(SpellAnimation)) +
-              F(l.items) * sizeof(ItemTemplate) + F(l.npcs) * sizeof(NpcTemplate) + F(l.shops) * sizeof(ShopTemplate) +
-              F(l.spells) * sizeof(SpellTemplate) + F(l.quests) * sizeof(QuestTemplate) +
-              2 * F(l.mapItems) * sizeof(GroundItem) + (F(l.emoticons) + 1) * sizeof(EmoticonEntry) +
-              cells * 32 * 32 * 4;
+              F(l.players) * (sizeof(CharacterState) + sizeof(SpeechBalloon) +
+                              spellAnimations * sizeof(SpellAnimation)) +
+              F(l.items) * sizeof(ItemTemplate) + F(l.npcs) * sizeof(NpcTemplate) +
+              F(l.shops) * sizeof(ShopTemplate) + F(l.spells) * sizeof(SpellTemplate) +
+              F(l.quests) * sizeof(QuestTemplate) + 2 * F(l.mapItems) * sizeof(GroundItem) +
+              (F(l.emoticons) + 1) * sizeof(EmoticonEntry) + cells * 32 * 32 * 4;
     if (bytes > kMemoryBudget) RaiseError(7, source, "M\xE9moire insuffisante");
 }
 

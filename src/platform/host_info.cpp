@@ -14,7 +14,9 @@ FixedHostInfo::FixedHostInfo(std::string name, std::optional<std::vector<uint8_t
     : computerName(std::move(name)), adapter(std::move(address)) {
     g_fixed = this;
 }
-FixedHostInfo::~FixedHostInfo() { g_fixed = nullptr; }
+FixedHostInfo::~FixedHostInfo() {
+    g_fixed = nullptr;
+}
 
 std::string ComputerName() {
     if (g_fixed) return g_fixed->computerName;
@@ -25,7 +27,8 @@ std::optional<std::vector<uint8_t>> AdapterHardwareAddress() {
     if (g_fixed) return g_fixed->adapter;
     for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
         auto flags = nic.flags();
-        if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp)) continue;
+        if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp))
+            continue;
         // "AA:BB:CC:DD:EE:FF" for Ethernet-like interfaces; anything else has no usable address.
         QStringList parts = nic.hardwareAddress().split(':');
         if (parts.size() != 6) continue;

@@ -27,6 +27,8 @@ bool StartAppProgram(std::string_view relative) {
     return (g_launcher ? *g_launcher : static_cast<ProgramLauncher&>(real)).Start(relative);
 }
 
-void SetProgramLauncher(ProgramLauncher* launcher) { g_launcher = launcher; }
+void SetProgramLauncher(ProgramLauncher* launcher) {
+    g_launcher = launcher;
+}
 
 } // namespace client

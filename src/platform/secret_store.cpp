@@ -23,7 +23,14 @@ const SecretSchema* PasswordSchema() {
         "local.client.AccountPassword",
         SECRET_SCHEMA_NONE,
         {{"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &schema;
 }
 
@@ -33,8 +40,9 @@ bool ServiceReachable() {
     if (!address || !*address) return false; // no bus: never let D-Bus auto-launch one
     GError* error = nullptr;
     GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
-        address, static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                   G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        address,
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
     if (!bus) {
         g_clear_error(&error);
@@ -78,9 +86,9 @@ public:
         std::string name = Cp1252ToUtf8(account), value = Cp1252ToUtf8(secret);
         std::string label = "Mot de passe du compte " + name;
         GError* error = nullptr;
-        gboolean ok = secret_password_store_sync(PasswordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                                 value.c_str(), nullptr, &error, "account", name.c_str(),
-                                                 nullptr);
+        gboolean ok =
+            secret_password_store_sync(PasswordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                       value.c_str(), nullptr, &error, "account", name.c_str(), nullptr);
         g_clear_error(&error);
         return ok;
     }
@@ -89,8 +97,8 @@ public:
         if (!Reachable()) return std::nullopt;
         std::string name = Cp1252ToUtf8(account);
         GError* error = nullptr;
-        gchar* value = secret_password_lookup_sync(PasswordSchema(), nullptr, &error, "account", name.c_str(),
-                                                   nullptr);
+        gchar* value =
+            secret_password_lookup_sync(PasswordSchema(), nullptr, &error, "account", name.c_str(), nullptr);
         g_clear_error(&error);
         if (!value) return std::nullopt;
         std::string result = Utf8ToCp1252(value);
@@ -128,6 +136,8 @@ SecretStore& Secrets() {
     return g_store ? *g_store : desktop;
 }
 
-void SetSecretStore(SecretStore* store) { g_store = store; }
+void SetSecretStore(SecretStore* store) {
+    g_store = store;
+}
 
 } // namespace client

@@ -33,6 +33,8 @@ bool OpenWebAddress(std::string_view address) {
     return true;
 }
 
-void SetWebOpener(WebOpener* opener) { g_opener = opener; }
+void SetWebOpener(WebOpener* opener) {
+    g_opener = opener;
+}
 
 } // namespace client

@@ -2,9 +2,9 @@
 // class list that the character choice fills, shown modally.
 #pragma once
 
+#include "platform/player_window.h"
 #include <QComboBox>
 #include <QLineEdit>
-#include "platform/player_window.h"
 
 namespace client {
 

@@ -1,6 +1,5 @@
 #include "screens/FraWAIT.h"
 
-
 namespace client {
 
 FraWAIT::FraWAIT(QWidget* owner) : PlayerWindow("FraWAIT", owner) {

@@ -12,7 +12,8 @@ constexpr int kNext[4] = {1, 2, 3, 0};
 BackgroundAnimation::BackgroundAnimation(QWidget* parent, const std::array<std::string, 5>& skinPaths) {
     for (int i = 0; i < 5; ++i) {
         annime[i] = new QLabel(parent);
-        annime[i]->setGeometry(QRect(TwipsToPixels(85), TwipsToPixels(360), TwipsToPixels(6080), TwipsToPixels(6220)));
+        annime[i]->setGeometry(
+            QRect(TwipsToPixels(85), TwipsToPixels(360), TwipsToPixels(6080), TwipsToPixels(6220)));
         annime[i]->setPixmap(LoadSkin(skinPaths[i]));
         annime[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         annime[i]->hide();
@@ -23,12 +24,14 @@ BackgroundAnimation::BackgroundAnimation(QWidget* parent, const std::array<std::
 }
 
 void BackgroundAnimation::Start() {
-    for (int i = 1; i < 5; ++i) Timerannime[i]->stop();
+    for (int i = 1; i < 5; ++i)
+        Timerannime[i]->stop();
     Timerannime[0]->start();
 }
 
 void BackgroundAnimation::Stop() {
-    for (QTimer* t : Timerannime) t->stop();
+    for (QTimer* t : Timerannime)
+        t->stop();
 }
 
 void BackgroundAnimation::Step() {
@@ -43,7 +46,8 @@ int BackgroundAnimation::ShownPicture() const {
 }
 
 void BackgroundAnimation::Tick(int timer) {
-    for (int i = 0; i < 5; ++i) annime[i]->setVisible(i == kShows[timer]);
+    for (int i = 0; i < 5; ++i)
+        annime[i]->setVisible(i == kShows[timer]);
     Timerannime[timer]->stop();
     Timerannime[kNext[timer]]->start();
 }

@@ -14,15 +14,16 @@
 namespace client {
 namespace {
 
-int Twips(int twips) { return TwipsToPixels(twips); }
+int Twips(int twips) {
+    return TwipsToPixels(twips);
+}
 
 constexpr int kNameY[3] = {1680, 3360, 4920};
 constexpr int kClassY[3] = {2040, 3720, 5280};
 constexpr int kLevelY[3] = {2400, 4080, 5640};
 constexpr int kUseY[3] = {1995, 3705, 5355};
 
-template <class L>
-L* SlotLabel(QWidget* parent, const char* caption, int x, int y, const char* colour) {
+template <class L> L* SlotLabel(QWidget* parent, const char* caption, int x, int y, const char* colour) {
     auto* label = new L(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
@@ -54,8 +55,8 @@ fraPers::fraPers(QWidget* owner) : PlayerWindow("fraPers", owner) {
     Pic->setGeometry(rect());
     EnableDrag(Pic);
     animation = std::make_unique<BackgroundAnimation>(
-        this, std::array<std::string, 5>{"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk", "Themes/L/5.yrk",
-                                         "Themes/L/6.yrk"});
+        this, std::array<std::string, 5>{"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk",
+                                         "Themes/L/5.yrk", "Themes/L/6.yrk"});
     for (int i = 0; i < 3; ++i) {
         lblname[i] = SlotLabel<QLabel>(this, "Nom", 7680, kNameY[i], "white");
         lblclass[i] = SlotLabel<QLabel>(this, "Classe", 7665, kClassY[i], "white");
@@ -109,6 +110,5 @@ void fraPers::closeEvent(QCloseEvent* event) {
     // Only the window's own buttons take it away.
     event->ignore();
 }
-
 
 } // namespace client

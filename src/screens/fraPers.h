@@ -3,8 +3,8 @@
 // login screen and closes the connection. Built by "allchars" and gone once a character is chosen.
 #pragma once
 
-#include "screens/background_animation.h"
 #include "platform/player_window.h"
+#include "screens/background_animation.h"
 #include "screens/click_label.h"
 
 #include <memory>

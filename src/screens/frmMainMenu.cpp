@@ -8,10 +8,10 @@
 #include "net/connection.h"
 #include "net/framing.h"
 #include "net/login_messages.h"
-#include "platform/tcp_client.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "platform/tcp_client.h"
 #include "platform/text_encoding.h"
 #include "platform/web_links.h"
 #include "screens/login_windows.h"
@@ -24,8 +24,12 @@
 namespace client {
 namespace {
 
-int Twips(int twips) { return TwipsToPixels(twips); }
-QRect TwipsRect(int x, int y, int w, int h) { return QRect(Twips(x), Twips(y), Twips(w), Twips(h)); }
+int Twips(int twips) {
+    return TwipsToPixels(twips);
+}
+QRect TwipsRect(int x, int y, int w, int h) {
+    return QRect(Twips(x), Twips(y), Twips(w), Twips(h));
+}
 
 constexpr std::string_view kAccountFile = "Config/Account.ini";
 constexpr const char* kBuildNumber = "4021";
@@ -41,7 +45,9 @@ void StartMenuMusic() {
     StartMusicPlayback(FileExistsInAppFolder("Music/mainmenu.mid") ? "mainmenu.mid" : "mainmenu.mp3");
 }
 
-void Refuse(std::string_view text) { MsgBox(text, MsgButtons::Ok, MsgIcon::None, ApplicationTitle); }
+void Refuse(std::string_view text) {
+    MsgBox(text, MsgButtons::Ok, MsgIcon::None, ApplicationTitle);
+}
 
 QLineEdit* LoginBox(QWidget* parent, QRect place) {
     auto* box = new QLineEdit(parent);
@@ -63,14 +69,6 @@ QLabel* Caption(QWidget* parent, const char* cp1252, int x, int y) {
     return label;
 }
 
-ClickLabel* Button(QWidget* parent, QRect place, const char* skin) {
-    auto* button = new ClickLabel(parent);
-    button->setGeometry(place);
-    button->setPixmap(LoadSkin(skin));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 void SetStatusLine(QLabel* label, QColor colour, std::string_view text) {
     label->setStyleSheet(QString("color: %1;").arg(colour.name()));
     label->setText(ToQString(text));
@@ -87,8 +85,8 @@ frmMainMenu::frmMainMenu() : PlayerWindow("frmMainMenu") {
     Pic->setGeometry(TwipsRect(0, 0, 12180, 6645));
     EnableDrag(Pic);
     animation = std::make_unique<BackgroundAnimation>(
-        this, std::array<std::string, 5>{"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk", "Themes/L/5.yrk",
-                                         "Themes/L/6.yrk"});
+        this, std::array<std::string, 5>{"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk",
+                                         "Themes/L/5.yrk", "Themes/L/6.yrk"});
     tmr_etatserveur = new QTimer(this);
     tmr_etatserveur->setInterval(10000);
     connect(tmr_etatserveur, &QTimer::timeout, this, [this] { tmr_etatserveur_Timer(); });
@@ -107,14 +105,23 @@ frmMainMenu::frmMainMenu() : PlayerWindow("frmMainMenu") {
     picConnect->setGeometry(TwipsRect(8400, 2880, 2565, 315));
     picConnect->setCursor(Qt::PointingHandCursor);
     connect(picConnect, &ClickLabel::clicked, this, [this] { picConnect_Click(); });
-    ucAniGIF1 = Button(this, TwipsRect(7740, 3480, 4425, 600), "Themes/L/11.yrk");
-    ucAniGIF2 = Button(this, TwipsRect(8030, 4080, 4155, 465), "Themes/L/12.yrk");
-    ucAniGIF3 = Button(this, TwipsRect(8460, 4680, 3720, 435), "Themes/L/13.yrk");
-    ucAniGIF4 = Button(this, TwipsRect(8800, 5160, 3375, 405), "Themes/L/14.yrk");
-    connect(ucAniGIF1, &ClickLabel::clicked, this, [this] { ucAniGIF1_Click(); });
-    connect(ucAniGIF2, &ClickLabel::clicked, this, [this] { ucAniGIF2_Click(); });
-    connect(ucAniGIF3, &ClickLabel::clicked, this, [this] { ucAniGIF3_Click(); });
-    connect(ucAniGIF4, &ClickLabel::clicked, this, [this] { ucAniGIF4_Click(); });
+    // The four animated buttons, each playing the animation saved with it.
+    ucAniGIF** buttons[4] = {&ucAniGIF1, &ucAniGIF2, &ucAniGIF3, &ucAniGIF4};
+    const QRect places[4] = {TwipsRect(7740, 3480, 4425, 600), TwipsRect(8030, 4080, 4155, 465),
+                             TwipsRect(8460, 4680, 3720, 435), TwipsRect(8800, 5160, 3375, 405)};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new ucAniGIF(this);
+        button->setObjectName(QString("ucAniGIF%1").arg(i + 1));
+        button->setGeometry(places[i]);
+        button->ReadPropertiesFile(AniGifPropertiesPath("frmMainMenu", "ucAniGIF" + std::to_string(i + 1)));
+        button->setGeometry(places[i]);
+        button->setCursor(Qt::PointingHandCursor);
+        *buttons[i] = button;
+    }
+    connect(ucAniGIF1, &ucAniGIF::Click, this, [this] { ucAniGIF1_Click(); });
+    connect(ucAniGIF2, &ucAniGIF::Click, this, [this] { ucAniGIF2_Click(); });
+    connect(ucAniGIF3, &ucAniGIF::Click, this, [this] { ucAniGIF3_Click(); });
+    connect(ucAniGIF4, &ucAniGIF::Click, this, [this] { ucAniGIF4_Click(); });
     picQuit = new ClickLabel(this);
     picQuit->setGeometry(TwipsRect(11760, 0, 435, 495));
     picQuit->setCursor(Qt::PointingHandCursor);
@@ -234,8 +241,12 @@ void frmMainMenu::LinkButton(const char* key) {
     OpenWebAddress(GetIniValue("SERVER0", key, "Config/Serveur.ini"));
 }
 
-void frmMainMenu::ucAniGIF3_Click() { LinkButton("forum"); }
-void frmMainMenu::ucAniGIF4_Click() { LinkButton("facebook"); }
+void frmMainMenu::ucAniGIF3_Click() {
+    LinkButton("forum");
+}
+void frmMainMenu::ucAniGIF4_Click() {
+    LinkButton("facebook");
+}
 
 void frmMainMenu::picQuit_Click() {
     PlaySfx("MENU_Fermer.wav");

@@ -4,9 +4,10 @@
 // never unloaded while the client runs: closing it ends the client.
 #pragma once
 
-#include "screens/background_animation.h"
 #include "platform/player_window.h"
+#include "screens/background_animation.h"
 #include "screens/click_label.h"
+#include "screens/ucAniGIF.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -49,10 +50,10 @@ public:
     QCheckBox* Check2 = nullptr;
     QLabel* Label1 = nullptr;
     ClickLabel* picConnect = nullptr;
-    ClickLabel* ucAniGIF1 = nullptr;
-    ClickLabel* ucAniGIF2 = nullptr;
-    ClickLabel* ucAniGIF3 = nullptr;
-    ClickLabel* ucAniGIF4 = nullptr;
+    ucAniGIF* ucAniGIF1 = nullptr;
+    ucAniGIF* ucAniGIF2 = nullptr;
+    ucAniGIF* ucAniGIF3 = nullptr;
+    ucAniGIF* ucAniGIF4 = nullptr;
     ClickLabel* picQuit = nullptr;
     QLabel* enligne = nullptr;
     QLabel* Label2 = nullptr;

@@ -31,8 +31,7 @@ QPointer<FraNewPers> g_creation;
 QPointer<FraNew> g_newAccount;
 QPointer<FraCle> g_passwordChange;
 
-template <class W>
-void Unload(QPointer<W>& window) {
+template <class W> void Unload(QPointer<W>& window) {
     if (W* w = window.data()) {
         window.clear();
         delete w;
@@ -85,12 +84,24 @@ frmMainMenu& MainMenuWindow() {
     if (!g_mainMenu) g_mainMenu = new frmMainMenu;
     return *g_mainMenu;
 }
-FraWAIT* WaitBoxWindow() { return g_wait; }
-Chargement* LoadingWindow() { return g_loading; }
-fraPers* CharacterChoiceWindow() { return g_choice; }
-FraNewPers* CharacterCreationWindow() { return g_creation; }
-FraNew* AccountCreationWindow() { return g_newAccount; }
-FraCle* PasswordChangeWindow() { return g_passwordChange; }
+FraWAIT* WaitBoxWindow() {
+    return g_wait;
+}
+Chargement* LoadingWindow() {
+    return g_loading;
+}
+fraPers* CharacterChoiceWindow() {
+    return g_choice;
+}
+FraNewPers* CharacterCreationWindow() {
+    return g_creation;
+}
+FraNew* AccountCreationWindow() {
+    return g_newAccount;
+}
+FraCle* PasswordChangeWindow() {
+    return g_passwordChange;
+}
 
 void UnloadLoginRoadWindows() {
     Unload(g_creation);
@@ -117,7 +128,9 @@ void HideWaitBox() {
     if (g_wait) g_wait->hide();
 }
 
-bool WaitBoxVisible() { return g_wait && g_wait->isVisible(); }
+bool WaitBoxVisible() {
+    return g_wait && g_wait->isVisible();
+}
 
 void ShowLoginScreen() {
     MainMenuWindow().show();
@@ -130,8 +143,9 @@ void HideLoginScreen() {
 
 void ShowServerOnline(int32_t playersConnected, int32_t capacity) {
     frmMainMenu& menu = MainMenuWindow();
-    std::string text = "Serveur en ligne - Nombre de joueurs connect\xE9s : " + std::to_string(playersConnected) +
-                       " / " + std::to_string(capacity);
+    std::string text =
+        "Serveur en ligne - Nombre de joueurs connect\xE9s : " + std::to_string(playersConnected) + " / " +
+        std::to_string(capacity);
     // 60000 as a colour value: red 96, green 234, blue 0.
     menu.enligne->setStyleSheet("color: rgb(96,234,0);");
     menu.enligne->setText(ToQString(text));
@@ -143,7 +157,9 @@ void StopServerStatusPoll() {
     if (g_mainMenu) g_mainMenu->tmr_etatserveur->stop();
 }
 
-void HideConnectButton() { MainMenuWindow().picConnect->hide(); }
+void HideConnectButton() {
+    MainMenuWindow().picConnect->hide();
+}
 
 void ShowLoadingWindow() {
     if (!g_loading) g_loading = new Chargement(&MainMenuWindow());
@@ -178,15 +194,22 @@ void ShowCharacterChoice(const std::array<CharacterSlotInfo, 3>& entries) {
     ShowModal(g_choice);
 }
 
-void UnloadCharacterChoice() { Unload(g_choice); }
-void UnloadAccountCreation() { Unload(g_newAccount); }
-void UnloadCharacterCreation() { Unload(g_creation); }
+void UnloadCharacterChoice() {
+    Unload(g_choice);
+}
+void UnloadAccountCreation() {
+    Unload(g_newAccount);
+}
+void UnloadCharacterCreation() {
+    Unload(g_creation);
+}
 
 void OpenCharacterCreation() {
     if (!g_creation) g_creation = new FraNewPers(&MainMenuWindow());
     g_creation->txtName->clear();
     g_creation->cmbClass->clear();
-    for (long n = 0; n <= MaxClassIndex; ++n) g_creation->cmbClass->addItem(ToQString(Trimmed(ClassTemplates[n].Name)));
+    for (long n = 0; n <= MaxClassIndex; ++n)
+        g_creation->cmbClass->addItem(ToQString(Trimmed(ClassTemplates[n].Name)));
     g_creation->cmbClass->setCurrentIndex(0);
     ShowModal(g_creation);
 }

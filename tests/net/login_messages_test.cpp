@@ -4,8 +4,8 @@
 
 #include "core/definitions.h"
 #include "core/play_loop.h"
-#include "core/world_map.h"
 #include "core/play_standin.h"
+#include "core/world_map.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/process.h"
@@ -162,7 +162,7 @@ TEST_F(LoginMessages, HostileLimitsTakeTheErrorPathAndChangeNothing) {
 
 TEST_F(LoginMessages, ClassesDataFillsTheClassTable) {
     Dispatch(Parts({"classesdata", "1", "Guerrier", "1", "2", "3", "4", "5", "6", "7",
-                             "Un nom de classe bien trop long", "0", "0", "0", "0", "0", "0", "70", ""}));
+                    "Un nom de classe bien trop long", "0", "0", "0", "0", "0", "0", "70", ""}));
     EXPECT_EQ(MaxClassIndex, 1);
     ASSERT_EQ(ClassTemplates.upper(), 1);
     EXPECT_EQ(ClassTemplates[0].Name, "Guerrier            ");

@@ -26,8 +26,10 @@ TEST(WebLinks, OnlyHttpAndHttpsAddressesReachTheDesktop) {
         {"ftp://example.org", false},
         {"http://", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(OpenWebAddress(c.address), c.opened) << c.address;
-    EXPECT_EQ(opener.opened, (std::vector<std::string>{"http://forum.example.org/index.php", "HTTPS://example.org"}));
+    for (const Case& c : cases)
+        EXPECT_EQ(OpenWebAddress(c.address), c.opened) << c.address;
+    EXPECT_EQ(opener.opened,
+              (std::vector<std::string>{"http://forum.example.org/index.php", "HTTPS://example.org"}));
 }
 
 TEST(SecretStore, TheDesktopStoreIsUnavailableWithoutASessionBus) {

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -54,7 +55,9 @@ class LoginRoad : public ::testing::Test {
 protected:
     // Each test its own address, so the tests of this program can run side by side.
     LoginRoad() : address("127.0.18." + std::to_string(AddressOf(CurrentTest()))) {}
-    static std::string CurrentTest() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+    static std::string CurrentTest() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
     static int AddressOf(const std::string& test) {
         static const char* const kTests[] = {"StatusRequestAtLoadKeepsTheSeparatorThePollDoesNot",
                                              "PollMarksTheServerClosedWhenItCannotConnect",
@@ -65,7 +68,8 @@ protected:
                                              "LinkButtonsOpenOnlyWebAddresses",
                                              "PasswordChangeIsRefusedWhileTheServerShowsClosed",
                                              "FromLoginToTheGame",
-                                             "CharacterChoiceCloseAndCreation"};
+                                             "CharacterChoiceCloseAndCreation",
+                                             "SampleScenarioLeadsToTheCharacterChoice"};
         for (int i = 0; i < static_cast<int>(std::size(kTests)); ++i)
             if (test == kTests[i]) return 10 + i;
         ADD_FAILURE() << "no address for " << test;
@@ -119,7 +123,8 @@ TEST_F(LoginRoad, StatusRequestAtLoadKeepsTheSeparatorThePollDoesNot) {
     menu.Load();
     ASSERT_TRUE(Received("demandedeconnexion" + Joined({"", "0", "4021"}) + kTrailer));
     ASSERT_TRUE(PumpUntil([&] { return ServerCapacity == 50; }));
-    EXPECT_EQ(FromQString(menu.enligne->text()), "Serveur en ligne - Nombre de joueurs connect\xE9s : 3 / 50");
+    EXPECT_EQ(FromQString(menu.enligne->text()),
+              "Serveur en ligne - Nombre de joueurs connect\xE9s : 3 / 50");
     EXPECT_FALSE(menu.connexionOK->isHidden());
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(GetIniValue("INFO", "back", "Config/Account.ini"), "0");
@@ -149,12 +154,16 @@ TEST_F(LoginRoad, ConnectButtonRefusals) {
         const char* box; // nullptr: no box
         bool sent, waitBoxAfter;
     } cases[] = {
-        {"before any status", 0, 0, "Bob", "secret", 0, "Aucune place disponible ou le serveur est actuellement hors ligne", false, false},
-        {"server full", 50, 50, "Bob", "secret", 0, "Aucune place disponible ou le serveur est actuellement hors ligne", false, false},
+        {"before any status", 0, 0, "Bob", "secret", 0,
+         "Aucune place disponible ou le serveur est actuellement hors ligne", false, false},
+        {"server full", 50, 50, "Bob", "secret", 0,
+         "Aucune place disponible ou le serveur est actuellement hors ligne", false, false},
         {"blank name", 3, 50, "   ", "secret", 0, nullptr, false, false},
         {"empty password", 3, 50, "Bob", "", 0, nullptr, false, false},
-        {"short name", 3, 50, "ab", "secret", 0, "Votre nom et votre mot de passe doivent contenir plus de 3 caract\xE9res", false, false},
-        {"short password", 3, 50, "Bob", " pw ", 0, "Votre nom et votre mot de passe doivent contenir plus de 3 caract\xE9res", false, false},
+        {"short name", 3, 50, "ab", "secret", 0,
+         "Votre nom et votre mot de passe doivent contenir plus de 3 caract\xE9res", false, false},
+        {"short password", 3, 50, "Bob", " pw ", 0,
+         "Votre nom et votre mot de passe doivent contenir plus de 3 caract\xE9res", false, false},
         {"already in", 3, 50, "Bob", "secret", 2, nullptr, false, true},
         {"accepted", 3, 50, "Bob", "secret", 0, nullptr, true, true},
     };
@@ -169,8 +178,10 @@ TEST_F(LoginRoad, ConnectButtonRefusals) {
         menu.txtName->setText(ToQString(c.name));
         menu.txtPassword->setText(ToQString(c.password));
         menu.picConnect_Click();
-        if (c.sent) EXPECT_TRUE(Received("demandelogin")) << c.what;
-        else test::PumpFor(30);
+        if (c.sent)
+            EXPECT_TRUE(Received("demandelogin")) << c.what;
+        else
+            test::PumpFor(30);
         EXPECT_EQ(server.ReceivedBytes().find("demandelogin") != std::string::npos, c.sent) << c.what;
         if (c.box) {
             ASSERT_EQ(dialogs.shown.size(), 1u) << c.what;
@@ -216,10 +227,10 @@ TEST_F(LoginRoad, LoginRequestFieldsAndTheRememberedAccount) {
         menu.txtPassword->setText(" pass word ");
         menu.Check2->setChecked(true);
         menu.picConnect_Click();
-        std::string want = "demandelogin" + std::string(1, '\0') +
-                           Joined({"Bob", " pass word ", "0", "1", "0", t[0], t[1], t[2], t[3], c.adapterText,
-                                   "poste-18"}) +
-                           kTrailer;
+        std::string want =
+            "demandelogin" + std::string(1, '\0') +
+            Joined({"Bob", " pass word ", "0", "1", "0", t[0], t[1], t[2], t[3], c.adapterText, "poste-18"}) +
+            kTrailer;
         ASSERT_TRUE(Received(want)) << tools::EncodeNotation(server.ReceivedBytes());
         EXPECT_EQ(server.ReceivedBytes(), want);
     }
@@ -250,11 +261,14 @@ TEST_F(LoginRoad, LinkButtonsOpenOnlyWebAddresses) {
     struct Case {
         const char* value;
         bool opened;
-    } cases[] = {{"https://forum.example.org/", true}, {"", false}, {"file:///etc/passwd", false},
+    } cases[] = {{"https://forum.example.org/", true},
+                 {"", false},
+                 {"file:///etc/passwd", false},
                  {"Updater.exe", false}};
     for (const Case& c : cases) {
         links.opened.clear();
-        dir.Write("Config/Serveur.ini", std::string("[SERVER0]\r\nforum=") + c.value + "\r\nfacebook=" + c.value + "\r\n");
+        dir.Write("Config/Serveur.ini",
+                  std::string("[SERVER0]\r\nforum=") + c.value + "\r\nfacebook=" + c.value + "\r\n");
         MainMenuWindow().ucAniGIF3_Click();
         MainMenuWindow().ucAniGIF4_Click();
         EXPECT_EQ(links.opened.size(), c.opened ? 2u : 0u) << c.value;
@@ -272,10 +286,9 @@ TEST_F(LoginRoad, PasswordChangeIsRefusedWhileTheServerShowsClosed) {
 TEST_F(LoginRoad, FromLoginToTheGame) {
     server.AddRule("demandedeconnexion", "demandedeconnexion|0|0|100|3|$");
     server.AddRule("demandelogin|Mauvais|", "plainmsg|Mot de passe incorrect|1|$");
-    server.AddRule("demandelogin",
-                   "maxinfo|Le Jeu|20|50|50|10|50|5|20|29|19|10|100|20|$"
-                   "classesdata|1|Guerrier|1|2|3|4|5|6|7|Mage|1|2|3|4|5|6|7|$"
-                   "allchars|Goku|Guerrier|12||||Vegeta|Mage|30|$");
+    server.AddRule("demandelogin", "maxinfo|Le Jeu|20|50|50|10|50|5|20|29|19|10|100|20|$"
+                                   "classesdata|1|Guerrier|1|2|3|4|5|6|7|Mage|1|2|3|4|5|6|7|$"
+                                   "allchars|Goku|Guerrier|12||||Vegeta|Mage|30|$");
     server.AddRule("usagatovel", "loginok|2|$ingame|1|$");
     frmMainMenu& menu = MainMenuWindow();
     menu.Load();
@@ -363,6 +376,41 @@ TEST_F(LoginRoad, CharacterChoiceCloseAndCreation) {
     ShowCharacterChoice(entries);
     test::PumpFor(30);
     EXPECT_EQ(server.ReceivedBytes().find("usagatovel"), std::string::npos);
+}
+
+// The sample server's scenario knows the sample folder's identification texts: its account gets
+// through to the character choice, with the status line online.
+TEST_F(LoginRoad, SampleScenarioLeadsToTheCharacterChoice) {
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    std::string error;
+    ASSERT_TRUE(
+        server.LoadScenario(std::string_view(text.constData(), static_cast<size_t>(text.size())), &error))
+        << error;
+    frmMainMenu& menu = MainMenuWindow();
+    menu.Load();
+    ASSERT_TRUE(PumpUntil([&] { return ServerCapacity == 100; }));
+    EXPECT_EQ(FromQString(menu.enligne->text()).substr(0, 16), "Serveur en ligne");
+
+    std::array<std::string, 3> names;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        fraPers* choice = CharacterChoiceWindow();
+        if (!choice || !choice->isVisible()) return;
+        poll.stop();
+        for (int i = 0; i < 3; ++i)
+            names[i] = FromQString(choice->lblname[i]->text());
+        UnloadCharacterChoice();
+    });
+    poll.start(5);
+    menu.txtName->setText("essai");
+    menu.txtPassword->setText("essai");
+    menu.picConnect_Click();
+    ASSERT_TRUE(PumpUntil([&] { return !names[0].empty(); }, 5000))
+        << tools::EncodeNotation(server.ReceivedBytes());
+    EXPECT_EQ(names, (std::array<std::string, 3>{"Pseudo : Goku", "", "Pseudo : Bulma"}));
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 } // namespace

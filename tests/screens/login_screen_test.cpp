@@ -24,7 +24,8 @@ TEST(BackgroundAnimation, CyclesThroughFourPicturesOneTimerAtATime) {
         animation.Step();
         shown.push_back(animation.ShownPicture());
         int running = 0;
-        for (QTimer* t : animation.Timerannime) running += t->isActive();
+        for (QTimer* t : animation.Timerannime)
+            running += t->isActive();
         EXPECT_EQ(running, 1);
         EXPECT_FALSE(animation.Timerannime[4]->isActive());
     }

@@ -12,7 +12,9 @@ namespace {
 using test::ScriptedSecretStore;
 using test::TempAppFolder;
 
-std::string StoredValue() { return GetIniValue("INFO", "Password", "Config/Account.ini"); }
+std::string StoredValue() {
+    return GetIniValue("INFO", "Password", "Config/Account.ini");
+}
 
 TEST(RememberedPassword, IsKeptInTheSecretStoreAndNeverInTheFile) {
     TempAppFolder dir;

@@ -1,5 +1,8 @@
 #include "client_tokens.h"
 
+#include "core/scrambler.h"
+#include "sample_folder.h"
+
 #include <fstream>
 
 namespace client::tools {
@@ -29,7 +32,28 @@ void WriteClientTokens(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder / "Config");
     std::ofstream out(folder / "Config" / "ClientId.ini", std::ios::binary | std::ios::trunc);
     out << "[CLIENT]\r\n";
-    for (size_t i = 0; i < 4; ++i) out << "Token" << i + 1 << "=" << SampleClientTokens()[i] << "\r\n";
+    for (size_t i = 0; i < 4; ++i)
+        out << "Token" << i + 1 << "=" << SampleClientTokens()[i] << "\r\n";
+}
+
+bool WriteLoginSample(const std::filesystem::path& folder) {
+    WriteClientTokens(folder);
+    // Skin number and size in pixels (twips / 15).
+    struct Skin {
+        int number, width, height;
+    } skins[] = {{1, 812, 443}, {2, 405, 414}, {3, 405, 414}, {4, 405, 414}, {5, 405, 414},
+                 {6, 405, 414}, {7, 812, 443}, {8, 309, 57},  {9, 309, 57},  {10, 309, 57}};
+    bool ok = true;
+    int seed = 40;
+    for (const Skin& skin : skins) {
+        std::string relative = "Themes/L/" + std::to_string(skin.number) + ".yrk";
+        std::vector<uint8_t> bytes = SheetPng({relative, skin.width, skin.height, 1, 1, true}, seed++);
+        std::filesystem::create_directories(folder / "Themes" / "L");
+        std::ofstream out(folder / relative, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ok &= static_cast<bool>(out);
+    }
+    return ok && std::filesystem::exists(folder / "Config" / "ClientId.ini");
 }
 
 } // namespace client::tools

@@ -14,4 +14,8 @@ const std::array<std::string, 4>& SampleClientTokens();
 // Writes Config/ClientId.ini with the sample tokens below `folder`.
 void WriteClientTokens(const std::filesystem::path& folder);
 
+// The login road's part of a sample folder: the tokens and the skins of the login screen, its
+// background animation, the character choice, the wait box and the loading window (Themes/L).
+bool WriteLoginSample(const std::filesystem::path& folder);
+
 } // namespace client::tools
