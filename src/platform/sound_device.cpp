@@ -56,6 +56,9 @@ SdlSoundDevice::~SdlSoundDevice() {
 
 bool SdlSoundDevice::Open() {
     if (open_) return true;
+    // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads, and the client
+    // could no longer be stopped by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     sdlStarted_ = true;
     Mix_Init(MIX_INIT_MID | MIX_INIT_MOD | MIX_INIT_OGG | MIX_INIT_MP3);
