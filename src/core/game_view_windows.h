@@ -58,6 +58,8 @@ public:
     // Shows FrmMort at (top, left) and starts its respawn countdown.
     virtual void ShowDeathWindow(int /*top*/, int /*left*/) {}
 
+    // Starts the main window's 100 ms screen-shake timer (a transformation's big attack).
+    virtual void StartScreenShake() {}
     // Ends the shake of a transformation (the view goes back to its place).
     virtual void StopScreenShake() {}
 };
@@ -66,7 +68,8 @@ public:
 GameViewWindows* ViewWindows();
 void SetViewWindows(GameViewWindows* windows);
 
-// Shorthand for the drawing procedures.
+// Shorthands for the drawing procedures and the handlers.
+void StartScreenShake();
 void StopScreenShake();
 
 } // namespace client
