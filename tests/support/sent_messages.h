@@ -3,6 +3,7 @@
 #pragma once
 
 #include "net/connection.h"
+#include "scripted_server.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ public:
 
     // The one message sent so far ("" when none or more than one were sent).
     std::string Only() const { return messages.size() == 1 ? messages.front() : std::string(); }
+    // The messages so far in the scripted server's notation ("|" separator, "$" end mark), which
+    // are then forgotten.
+    std::vector<std::string> Take() {
+        std::vector<std::string> out;
+        for (const std::string& m : messages) out.push_back(tools::EncodeNotation(m));
+        messages.clear();
+        return out;
+    }
 
 private:
     SendHook previous_;
