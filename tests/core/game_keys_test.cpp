@@ -50,7 +50,7 @@ TEST_F(GameKeys, ArrowsRunAttackAndKiSetTheHeldFlags) {
     Up('X'); // the attack and ki keys set their flag on the way up too
     Up('Z');
     EXPECT_TRUE(AttackHeld && KiHeld);
-    EXPECT_TRUE(sent.all.empty());
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(GameKeys, WhileAMapIsAwaitedKeysOnlyClearFlags) {
@@ -81,7 +81,7 @@ TEST_F(GameKeys, ChatModeKeepsOnlyTheFunctionKeysSpaceAndEscape) {
 TEST_F(GameKeys, StateKeysAreRefusedDuringAnAction) {
     Me().MoveKind = 1;
     Down(VkF1 + 4);
-    EXPECT_TRUE(sent.all.empty());
+    EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(Bubble(), "Impossible, Action en cours...");
     Me().MoveKind = 0;
     Down(VkF1 + 4);
@@ -102,7 +102,7 @@ TEST_F(GameKeys, EndTurnsClockwiseOncePerSecond) {
     clock.Advance(1001);
     Down(VkEnd);
     EXPECT_EQ(Me().Dir, 2);
-    EXPECT_TRUE(sent.all.empty());
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(GameKeys, EnterOnTheTileUnderThePlayer) {
@@ -118,7 +118,7 @@ TEST_F(GameKeys, EnterOnTheTileUnderThePlayer) {
     EXPECT_EQ(Me().TradeShop, 4);
     EXPECT_EQ(Me().NpcTextInterval, 0);
     EXPECT_EQ(panels.calls, Calls{"shop-menu"});
-    EXPECT_TRUE(sent.all.empty()); // the text window takes Enter: no pick-up
+    EXPECT_TRUE(sent.messages.empty()); // the text window takes Enter: no pick-up
 
     panels.calls.clear();
     Cell(5, 5).Attribute = 13;
@@ -154,7 +154,7 @@ TEST_F(GameKeys, TeleportToTheChosenDestination) {
     EXPECT_EQ(panels.worldMapCooldown, 10);
     Down('T');
     EXPECT_EQ(Bubble(), "Merci d'attendre 10 secondes avant de pouvoir vous re-t\xE9l\xE9port\xE9");
-    EXPECT_TRUE(sent.all.empty());
+    EXPECT_TRUE(sent.messages.empty());
 }
 
 TEST_F(GameKeys, ScreenshotKeyOutsideChatOnly) {

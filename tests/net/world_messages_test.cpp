@@ -63,7 +63,7 @@ TEST_F(WorldMessages, NpcLifeFromSpawnToDeath) {
     Dispatch("mortpnj|3");
     EXPECT_EQ(n.NpcNum, 0);
     EXPECT_EQ(Me().TargetNpc, 4);
-    EXPECT_TRUE(sent.all.empty());
+    EXPECT_TRUE(sent.messages.empty());
     Dispatch("mortpnj|4");
     EXPECT_EQ(Me().TargetNpc, 0);
     EXPECT_EQ(sent.Take(), Sent{"45466464|$"});
