@@ -2,9 +2,10 @@
 // them their first values; each flag's owner changes it afterwards.
 #pragma once
 
+#include "core/play_state.h" // HideMapObjects
+
 namespace client {
 
-inline bool HideMapObjects = false; // the map editor hides players, NPCs and items
-inline bool DragActive = false;     // the drag shared by the trade, VIP and tournament windows
+inline bool DragActive = false; // the drag shared by the trade, VIP and tournament windows
 
 } // namespace client

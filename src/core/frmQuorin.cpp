@@ -432,6 +432,9 @@ bool frmQuorin::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == Picture1) {
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                           type == QEvent::MouseButtonRelease;
+        if (!mouse) return false;
         auto* e = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
             Picture1_MouseDown(qRound(e->position().x()), qRound(e->position().y()));
