@@ -20,8 +20,9 @@ using tools::DecodeNotation;
 using tools::EncodeNotation;
 using tools::ScriptedServer;
 
-// Runs events until `done` holds or `timeoutMs` passed; the result of `done`.
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+// Runs events until `done` holds or `timeoutMs` passed; the result of `done`. The limit is only
+// there to end a test that hangs: a loaded machine may need seconds.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 // Runs events for `ms` milliseconds.
 void PumpFor(int ms);
 
@@ -37,7 +38,7 @@ public:
     ScriptedServer server;
 
     // Sends a script and runs events until it has been written out.
-    void SendAndWait(std::string_view script, int timeoutMs = 3000);
+    void SendAndWait(std::string_view script, int timeoutMs = 10000);
 
 private:
     bool ok_ = false;
