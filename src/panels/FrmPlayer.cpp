@@ -52,7 +52,11 @@ void HudBar::SetWidthTwips(int twips) {
 
 FrmPlayer::FrmPlayer() : PlayerWindow("FrmPlayer") {
     SetGeometryTwips(0, 0, 3450, 1800);
-    EnableDrag();
+    // The quest counter sits beside the HUD and travels with it.
+    EnableDrag()->onMoved = [](QPoint delta) {
+        QWidget* counter = LoadedWindow("QueteIcone");
+        if (counter && counter->isVisible()) counter->move(counter->pos() + delta);
+    };
 
     face = new QLabel(this);
     face->setObjectName("face");
