@@ -200,7 +200,10 @@ bool frmQuorin::PreviewKey(QObject* watched, QKeyEvent* event) {
     TrackHeldKey(*event);
     const bool press = event->type() == QEvent::KeyPress;
     // The keyboard's auto-repeat sends a release before each repeated press: not a key-up.
-    if (!press && event->isAutoRepeat()) return true;
+    if (!press && event->isAutoRepeat()) {
+        event->accept();
+        return true;
+    }
     const int vk = VirtualKeyOf(*event);
     const int shift = event->modifiers().testFlag(Qt::ShiftModifier) ? 1 : 0;
     QPointer<frmQuorin> self(this);
@@ -217,6 +220,8 @@ bool frmQuorin::PreviewKey(QObject* watched, QKeyEvent* event) {
         int ascii = KeyAsciiOf(*event);
         if (ascii != 0) Form_KeyPress(ascii);
     }
+    // Handled: the key goes no further up the parents (it was already offered to them).
+    event->accept();
     return true;
 }
 
