@@ -4,7 +4,7 @@
 #include "core/map_cache.h"
 #include "core/numbers.h"
 #include "core/play_loop.h"
-#include "core/play_standin.h"
+#include "core/enter_world.h"
 #include "core/sound.h"
 #include "core/startup.h"
 #include "net/dispatch.h"

@@ -4,7 +4,7 @@
 
 #include "core/definitions.h"
 #include "core/play_loop.h"
-#include "core/play_standin.h"
+#include "core/enter_world.h"
 #include "core/world_map.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -53,12 +53,15 @@ protected:
         LocalSlot = 0;
         Playing = false;
         EnterWorldCalls = RunPlayLoopCalls = 0;
+        SetEnterWorldForTests([this] { ++EnterWorldCalls; });
         SetPlayLoopForTests([this] { ++RunPlayLoopCalls; });
     }
     void TearDown() override {
         SetPlayLoopForTests({});
+        SetEnterWorldForTests({});
         UnloadLoginRoadWindows();
     }
+    int EnterWorldCalls = 0;
     int RunPlayLoopCalls = 0;
     TempAppFolder dir;
     test::ScriptedDialogs dialogs;

@@ -4,6 +4,7 @@
 // the game.
 #include "client_tokens.h"
 #include "core/definitions.h"
+#include "core/enter_world.h"
 #include "core/play_loop.h"
 #include "core/player_table.h"
 #include "net/connection.h"
@@ -84,11 +85,13 @@ protected:
         PlayersConnected = ServerCapacity = 0;
         LocalSlot = 0;
         Playing = false;
+        SetEnterWorldForTests([] {});
         SetPlayLoopForTests([this] { ++loops; });
         ASSERT_TRUE(server.Listen(address, kPort));
     }
     void TearDown() override {
         SetPlayLoopForTests({});
+        SetEnterWorldForTests({});
         UnloadLoginRoadWindows();
         CloseSocket();
         ClearReceptionFailure();
