@@ -402,9 +402,21 @@ TEST(MapDownloadAddress, BaseAndFolderJoinedByOneSlash) {
 
 class MapDownload : public MapTransfer {
 protected:
+    // Each test its own server address, as the tests run side by side.
+    static std::string AddressOf(const std::string& test) {
+        static const char* const kTests[] = {"ACompleteValidAnswerReplacesTheCacheFile",
+                                             "AFailedAnswerKeepsTheCacheFile",
+                                             "OnlyWebAddressesOfKnownMapsAreFetched"};
+        for (int i = 0; i < 3; ++i)
+            if (test == kTests[i]) return "127.0.19." + std::to_string(20 + i);
+        ADD_FAILURE() << "no address for " << test;
+        return "127.0.19.29";
+    }
     void SetUp() override {
         MapTransfer::SetUp();
-        ASSERT_TRUE(http.Listen("127.0.19.20", 31920));
+        address = AddressOf(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        base = "http://" + address + ":31920";
+        ASSERT_TRUE(http.Listen(address, 31920));
         // The cache as it stands: revision 1 of map 2.
         WriteCache(2, 1, "Ancienne");
         old = dir.Read(MapCacheFileName(2));
@@ -415,12 +427,13 @@ protected:
         served = Bytes(EncodeMapRecord(fresh));
     }
     test::TinyHttpServer http;
+    std::string address, base;
     std::string old, served;
 };
 
 TEST_F(MapDownload, ACompleteValidAnswerReplacesTheCacheFile) {
     http.Serve("/maps/map2.ztc", test::TinyHttpServer::Ok(served));
-    Dispatch({"mapdown", "2", " http://127.0.19.20:31920 ", " maps ", ""});
+    Dispatch({"mapdown", "2", " " + base + " ", " maps ", ""});
     EXPECT_EQ(http.requests, std::vector<std::string>{"/maps/map2.ztc"});
     EXPECT_EQ(dir.Read(MapCacheFileName(2)), served);
     EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Nouvelle");
@@ -447,25 +460,25 @@ TEST_F(MapDownload, AFailedAnswerKeepsTheCacheFile) {
         http.requests.clear();
         http.Serve("/map2.ztc", c.response);
         WorldMaps[2].Name = FitText("Tenue", kMapNameWidth);
-        Dispatch({"mapdown", "2", "http://127.0.19.20:31920/", "/", ""});
+        Dispatch({"mapdown", "2", base + "/", "/", ""});
         EXPECT_EQ(http.requests.size(), 1u);
         EXPECT_EQ(dir.Read(MapCacheFileName(2)), old);
         EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Ancienne"); // read from the cache as it stands
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "Maps" / "map2.ztc.download"));
     }
     // Without any server at all.
-    Dispatch({"mapdown", "2", "http://127.0.19.21:31921", "maps", ""});
+    Dispatch({"mapdown", "2", "http://127.0.19.28:31928", "maps", ""});
     EXPECT_EQ(dir.Read(MapCacheFileName(2)), old);
 }
 
 TEST_F(MapDownload, OnlyWebAddressesOfKnownMapsAreFetched) {
     http.Serve("/map2.ztc", test::TinyHttpServer::Ok(served));
     WorldMaps[2].Name = FitText("Tenue", kMapNameWidth);
-    Dispatch({"mapdown", "9", "http://127.0.19.20:31920", "/", ""});
-    Dispatch({"mapdown", "0", "http://127.0.19.20:31920", "/", ""});
+    Dispatch({"mapdown", "9", base, "/", ""});
+    Dispatch({"mapdown", "0", base, "/", ""});
     EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Tenue");
-    for (const char* base : {"file:///tmp", "ftp://127.0.19.20:31920", "127.0.19.20:31920"})
-        Dispatch({"mapdown", "2", base, "/", ""});
+    for (const std::string& other : {std::string("file:///tmp"), "ftp://" + address + ":31920", address + ":31920"})
+        Dispatch({"mapdown", "2", other, "/", ""});
     EXPECT_TRUE(http.requests.empty());
     EXPECT_EQ(dir.Read(MapCacheFileName(2)), old);
     EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Ancienne"); // still read from the cache
