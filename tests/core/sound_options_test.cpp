@@ -7,6 +7,13 @@
 namespace client {
 namespace {
 
+// A box of the options window writes its key when it changes: the state before the reading is set
+// without that write.
+void SetQuietly(QCheckBox* box, bool checked) {
+    QSignalBlocker quiet(box);
+    box->setChecked(checked);
+}
+
 TEST(SoundOptions, NumbersSetTheBoxesAndAnythingElseLeavesThem) {
     struct Case {
         const char* value; // nullptr: key missing
@@ -25,7 +32,7 @@ TEST(SoundOptions, NumbersSetTheBoxesAndAnythingElseLeavesThem) {
         dir.Write("Config/Account.ini", ini);
         FrmOptions& options = OptionsWindow();
         for (QCheckBox* box : {options.chkmusic, options.chksound, options.chkLowEffect})
-            box->setChecked(c.before);
+            SetQuietly(box, c.before);
         LoadSoundOptions();
         const char* label = c.value ? c.value : "(missing)";
         EXPECT_EQ(options.chkmusic->isChecked(), c.after) << label;
@@ -40,7 +47,7 @@ TEST(SoundOptions, EachKeyOnItsOwn) {
     dir.Write("Config/Account.ini", "[CONFIG]\r\nMusic=abc\r\nSound=0\r\n");
     FrmOptions& options = OptionsWindow();
     for (QCheckBox* box : {options.chkmusic, options.chksound, options.chkLowEffect})
-        box->setChecked(true);
+        SetQuietly(box, true);
     LoadSoundOptions();
     EXPECT_TRUE(options.chkmusic->isChecked());
     EXPECT_FALSE(options.chksound->isChecked());

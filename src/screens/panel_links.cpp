@@ -1,0 +1,36 @@
+#include "screens/panel_links.h"
+
+#include "core/frmQuorin.h"
+#include "core/player_table.h"
+#include "platform/player_window.h"
+#include "platform/text_encoding.h"
+
+namespace client {
+
+void ApplyScreenSize() {
+    if (ApplyScreenSizeHandler) ApplyScreenSizeHandler();
+}
+
+void RefreshInventoryWindows() {
+    if (RefreshInventoryWindowsHandler) RefreshInventoryWindowsHandler();
+}
+
+void HideWindowNamed(std::string_view name) {
+    if (QWidget* w = LoadedWindow(name)) w->hide();
+}
+
+bool WindowNamedVisible(std::string_view name) {
+    QWidget* w = LoadedWindow(name);
+    return w && w->isVisible();
+}
+
+void HideMainWindowControl(std::string_view name) {
+    if (frmQuorin* main = LoadedMainGameWindow())
+        if (auto* control = main->findChild<QWidget*>(ToQString(name))) control->hide();
+}
+
+CharacterState* LocalCharacter() {
+    return Characters.Contains(LocalSlot) ? &Characters[LocalSlot] : nullptr;
+}
+
+} // namespace client
