@@ -37,6 +37,23 @@ TEST(SampleFolder, EverySheetDecodesWithItsGeometryKeyAndDistinctFrames) {
     }
 }
 
+TEST(SampleFolder, ScreenSkinsDecodeAtTheirWindowsSize) {
+    test::TempAppFolder dir;
+    ASSERT_TRUE(tools::WriteSampleFolder(dir.path()));
+    struct Case {
+        const char* path;
+        int width, height;
+    } cases[] = {{"Themes/D/32.yrk", 150, 190}, {"Themes/D/16.yrk", 194, 277}, {"Themes/D/41.yrk", 376, 317},
+                 {"Themes/D/45.yrk", 800, 451}, {"Themes/D/40.yrk", 150, 10},  {"Themes/D/38.yrk", 150, 10},
+                 {"Themes/D/39.yrk", 150, 10},  {"Themes/D/42.yrk", 150, 10}};
+    for (const Case& c : cases) {
+        QImage image = LoadPictureFile(c.path, false);
+        ASSERT_FALSE(image.isNull()) << c.path;
+        EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.path;
+    }
+    EXPECT_EQ(LoadPictureFile("Themes/D/45.yrk", false).pixel(0, 0), qRgb(255, 150, 150));
+}
+
 TEST(SampleFolder, ConfigurationAndSounds) {
     test::TempAppFolder dir;
     ASSERT_TRUE(tools::WriteSampleFolder(dir.path()));

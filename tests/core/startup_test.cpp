@@ -219,8 +219,8 @@ TEST_F(Startup, FoldersInAnotherLetterCaseAreNotCreatedAgain) {
     fs::remove_all(dir.path() / "SFX");
     fs::create_directory(dir.path() / "sfx");
     EXPECT_EQ(RunMain(), -1);
-    EXPECT_EQ(FolderNames(),
-              (std::vector<std::string>{"Client.lock", "Config", "Game Data", "MUSIC", "maps", "sfx"}));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"Client.lock", "Config", "Game Data", "MUSIC",
+                                                       "Themes", "maps", "sfx"}));
 
     Remove("maps");
     ReleaseInstanceLock();

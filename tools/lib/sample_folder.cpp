@@ -42,6 +42,54 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 // Light compression: the flat frames still pack well, and writing a folder stays quick.
 constexpr int kPngQuality = 80;
 
+// The skins of the options, key, character-sheet and guide windows: a dark panel of the window's
+// size with its corners cut in the window key colour, or a plain bar for the training bars.
+bool WriteScreenSkins(const fs::path& folder) {
+    struct Skin {
+        const char* path;
+        int width, height; // pixels
+        QRgb fill;
+        bool panel;
+    } skins[] = {
+        {"Themes/D/32.yrk", 150, 190, qRgb(24, 32, 52), true},  // options
+        {"Themes/D/16.yrk", 194, 277, qRgb(24, 32, 52), true},  // key configuration
+        {"Themes/D/41.yrk", 376, 317, qRgb(30, 26, 44), true},  // character sheet
+        {"Themes/D/45.yrk", 800, 451, qRgb(18, 24, 40), true},  // guide
+        {"Themes/D/40.yrk", 150, 10, qRgb(220, 60, 40), false}, // strength bar
+        {"Themes/D/38.yrk", 150, 10, qRgb(60, 120, 220), false},
+        {"Themes/D/39.yrk", 150, 10, qRgb(230, 200, 50), false},
+        {"Themes/D/42.yrk", 150, 10, qRgb(60, 200, 90), false},
+    };
+    const QRgb key = qRgb(255, 150, 150);
+    bool ok = true;
+    for (const Skin& skin : skins) {
+        QImage image(skin.width, skin.height, QImage::Format_RGB32);
+        image.fill(skin.fill);
+        if (skin.panel) {
+            const int cut = 6;
+            for (int y = 0; y < cut; ++y)
+                for (int x = 0; x < cut - y; ++x)
+                    for (auto [px, py] : {std::pair{x, y},
+                                          {skin.width - 1 - x, y},
+                                          {x, skin.height - 1 - y},
+                                          {skin.width - 1 - x, skin.height - 1 - y}})
+                        image.setPixel(px, py, key);
+            for (int x = cut; x < skin.width - cut; ++x) {
+                image.setPixel(x, 0, qRgb(120, 140, 190));
+                image.setPixel(x, skin.height - 1, qRgb(120, 140, 190));
+            }
+        }
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG", kPngQuality);
+        std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
+        ScrambleBytes(bytes, kDefaultScramblerKey);
+        ok &= WriteFile(folder, skin.path, bytes.data(), bytes.size());
+    }
+    return ok;
+}
+
 } // namespace
 
 std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
@@ -152,6 +200,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
         std::vector<uint8_t> bytes = SheetPng(sheet, seed++);
         ok &= WriteFile(folder, sheet.path, bytes.data(), bytes.size());
     }
+    ok &= WriteScreenSkins(folder);
     std::vector<uint8_t> valider = ToneWav(880, 0.08), fermer = ToneWav(440, 0.08);
     ok &= WriteFile(folder, "SFX/MENU_Valider.wav", valider.data(), valider.size());
     ok &= WriteFile(folder, "SFX/MENU_Fermer.wav", fermer.data(), fermer.size());
