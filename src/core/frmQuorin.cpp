@@ -408,15 +408,11 @@ void frmQuorin::MoveGlued(GluedWindow window, int top, int left) {
 // --- panels the main window owns ---
 
 bool frmQuorin::ToggleOptionsWindow() {
-    FrmOptions& options = OptionsWindow();
-    if (options.isVisible()) {
-        options.hide();
-        return false;
-    }
-    options.MoveTwips(LeftTwips() + WidthTwips() - (options.WidthTwips() + 100),
-                      TopTwips() + HeightTwips() - (options.HeightTwips() + 150));
-    options.ShowOwned(this);
-    return true;
+    return client::ToggleOptionsWindow();
+}
+
+void frmQuorin::ToggleInfoWindow() {
+    client::ToggleInfoWindow();
 }
 
 bool frmQuorin::TakeGameScreenshot() {

@@ -133,6 +133,7 @@ public:
 
     // What the game keys ask of the windows the main window owns.
     bool ToggleOptionsWindow() override;
+    void ToggleInfoWindow() override;
     bool TakeGameScreenshot() override;
 
 protected:

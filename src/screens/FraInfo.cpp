@@ -7,6 +7,7 @@
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "net/framing.h"
+#include "panels/FrmInv.h"
 #include "panels/listjoueur.h"
 #include "platform/clock.h"
 #include "platform/plain_text.h"
@@ -22,7 +23,7 @@ WindowSlot<FraInfo> g_window;
 
 constexpr int kBarHeightTwips = 150;
 
-QRect TwipsRect(int x, int y, int w, int h) {
+QRect TwipsBox(int x, int y, int w, int h) {
     return QRect(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h));
 }
 
@@ -84,10 +85,10 @@ FraInfo::FraInfo() : PlayerWindow("FraInfo") {
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(rect());
 
-    lblname = TextLabel(Picture1, "lblname", TwipsRect(360, 420, 2400, 240), "white", "xxx");
-    Personnage = TextLabel(Picture1, "Personnage", TwipsRect(360, 720, 2400, 240), "white", "xxx");
-    Niveaux = TextLabel(Picture1, "Niveaux", TwipsRect(360, 1020, 1200, 240), "white", "CC");
-    lblPoints = TextLabel(Picture1, "lblPoints", TwipsRect(360, 1320, 1200, 240), "#FFFFC0", "12345");
+    lblname = TextLabel(Picture1, "lblname", TwipsBox(360, 420, 2400, 240), "white", "xxx");
+    Personnage = TextLabel(Picture1, "Personnage", TwipsBox(360, 720, 2400, 240), "white", "xxx");
+    Niveaux = TextLabel(Picture1, "Niveaux", TwipsBox(360, 1020, 1200, 240), "white", "CC");
+    lblPoints = TextLabel(Picture1, "lblPoints", TwipsBox(360, 1320, 1200, 240), "#FFFFC0", "12345");
 
     // Each stat row: its label, its training bar and its three buttons (+1, +10, +100).
     struct Row {
@@ -115,11 +116,11 @@ FraInfo::FraInfo() : PlayerWindow("FraInfo") {
     };
     int top = 1800;
     for (const Row& r : rows) {
-        *r.label = TextLabel(Picture1, r.labelName, TwipsRect(360, top, 1500, 240), "white", "12345");
-        *r.bar = Picture(Picture1, r.barName, TwipsRect(1920, top + 45, kTrainingBarTwips, kBarHeightTwips));
-        *r.one = HotSpot(Picture1, r.oneName, TwipsRect(4260, top, 360, 240));
-        *r.ten = HotSpot(Picture1, r.tenName, TwipsRect(4650, top, 390, 240));
-        *r.hundred = HotSpot(Picture1, r.hundredName, TwipsRect(5070, top, 450, 240));
+        *r.label = TextLabel(Picture1, r.labelName, TwipsBox(360, top, 1500, 240), "white", "12345");
+        *r.bar = Picture(Picture1, r.barName, TwipsBox(1920, top + 45, kTrainingBarTwips, kBarHeightTwips));
+        *r.one = HotSpot(Picture1, r.oneName, TwipsBox(4260, top, 360, 240));
+        *r.ten = HotSpot(Picture1, r.tenName, TwipsBox(4650, top, 390, 240));
+        *r.hundred = HotSpot(Picture1, r.hundredName, TwipsBox(5070, top, 450, 240));
         StatCode code = r.code;
         QObject::connect(*r.one, &ClickLabel::clicked, this, [this, code] { UseStatPoint(code, 1); });
         QObject::connect(*r.ten, &ClickLabel::clicked, this, [this, code] { UseStatPoint(code, 10); });
@@ -129,7 +130,7 @@ FraInfo::FraInfo() : PlayerWindow("FraInfo") {
 
     for (size_t i = 0; i < VQ.size(); ++i) {
         std::string name = "VQ" + std::to_string(i);
-        VQ[i] = Picture(Picture1, name.c_str(), TwipsRect(360 + static_cast<int>(i) * 420, 3600, 360, 360));
+        VQ[i] = Picture(Picture1, name.c_str(), TwipsBox(360 + static_cast<int>(i) * 420, 3600, 360, 360));
         VQ[i]->hide();
     }
 
@@ -143,19 +144,42 @@ FraInfo::FraInfo() : PlayerWindow("FraInfo") {
                                {&PaperdolleImage, "PaperdolleImage"},
                                {&VIPSImage, "VIPSImage"}}) {
         *image = Picture(Picture1, name,
-                         TwipsRect(3120 + (n % 3) * (icon + 60), 420 + (n / 3) * (icon + 60), icon, icon));
+                         TwipsBox(3120 + (n % 3) * (icon + 60), 420 + (n / 3) * (icon + 60), icon, icon));
         ++n;
     }
 
-    lblpiece = TextLabel(Picture1, "lblpiece", TwipsRect(360, 4200, 1200, 240), "white", "0");
+    lblpiece = TextLabel(Picture1, "lblpiece", TwipsBox(360, 4200, 1200, 240), "white", "0");
     lblpiece->hide();
-    Label1 = HotSpot(Picture1, "Label1", TwipsRect(5340, 0, 300, 300));
+    Label1 = HotSpot(Picture1, "Label1", TwipsBox(5340, 0, 300, 300));
     QObject::connect(Label1, &ClickLabel::clicked, this, [this] { Label1_Click(); });
 
     EnableDrag(Picture1);
 }
 
+QLabel* FraInfo::WornPictureBox(WornPicture picture) const {
+    switch (picture) {
+    case WornPicture::Shield:
+        return ShieldImage;
+    case WornPicture::Weapon:
+        return WeaponImage;
+    case WornPicture::Helmet:
+        return HelmetImage;
+    case WornPicture::Armor:
+        return ArmorImage;
+    case WornPicture::Paperdoll:
+        return PaperdolleImage;
+    case WornPicture::Vip:
+        return VIPSImage;
+    }
+    return nullptr;
+}
+
 void FraInfo::Form_Load() {
+    // The inventory draws the worn items' icons into whichever sheet is loaded at the time.
+    ShowWornPicture = [](WornPicture picture, const QImage& icon) {
+        if (FraInfo* sheet = LoadedCharacterSheetWindow())
+            if (QLabel* box = sheet->WornPictureBox(picture)) box->setPixmap(QPixmap::fromImage(icon));
+    };
     SetWindowTransparency(this, Alpha());
     TwipsPerPixelX = kTwipsPerPixel;
     TwipsPerPixelY = kTwipsPerPixel;

@@ -5,6 +5,7 @@
 // the only request it makes is "usestatpoint", whatever the free points are: the server decides.
 #pragma once
 
+#include "panels/FrmInv.h"
 #include "platform/player_window.h"
 #include "screens/click_label.h"
 
@@ -47,6 +48,8 @@ public:
     // A training bar's width in twips (0..2250).
     static void SetBarWidthTwips(QLabel* bar, int twips);
     static int BarWidthTwips(const QLabel* bar);
+    // The picture of one worn kind.
+    QLabel* WornPictureBox(WornPicture picture) const;
     // Orb n (1..7) becomes visible; any other number changes nothing.
     void ShowOrb(int n);
 

@@ -27,7 +27,7 @@ WindowSlot<FrmOptions> g_window;
 
 constexpr int kVolumeMax = 200;
 
-QRect TwipsRect(int x, int y, int w, int h) {
+QRect TwipsBox(int x, int y, int w, int h) {
     return QRect(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h));
 }
 
@@ -90,22 +90,22 @@ FrmOptions::FrmOptions() : PlayerWindow("FrmOptions") {
     picOptions->setObjectName("picOptions");
     picOptions->setGeometry(rect());
 
-    volmusicCTRL = Bar(picOptions, "volmusicCTRL", TwipsRect(300, 600, 1650, 195), 0, kVolumeMax, 2, 10);
-    lblmusic = ColouredLabel(picOptions, "lblmusic", TwipsRect(300, 810, 1650, 210), "#00FF00");
-    volsoundCTRL = Bar(picOptions, "volsoundCTRL", TwipsRect(300, 1200, 1650, 195), 0, kVolumeMax, 2, 10);
-    lblsound = ColouredLabel(picOptions, "lblsound", TwipsRect(300, 1410, 1650, 210), "#00FF00");
-    ScrollScreen = Bar(picOptions, "ScrollScreen", TwipsRect(300, 1800, 1200, 195), 1, 3, 1, 1);
-    lblScreen = ColouredLabel(picOptions, "lblScreen", TwipsRect(1590, 1800, 360, 210), "#FF0000");
+    volmusicCTRL = Bar(picOptions, "volmusicCTRL", TwipsBox(300, 600, 1650, 195), 0, kVolumeMax, 2, 10);
+    lblmusic = ColouredLabel(picOptions, "lblmusic", TwipsBox(300, 810, 1650, 210), "#00FF00");
+    volsoundCTRL = Bar(picOptions, "volsoundCTRL", TwipsBox(300, 1200, 1650, 195), 0, kVolumeMax, 2, 10);
+    lblsound = ColouredLabel(picOptions, "lblsound", TwipsBox(300, 1410, 1650, 210), "#00FF00");
+    ScrollScreen = Bar(picOptions, "ScrollScreen", TwipsBox(300, 1800, 1200, 195), 1, 3, 1, 1);
+    lblScreen = ColouredLabel(picOptions, "lblScreen", TwipsBox(1590, 1800, 360, 210), "#FF0000");
     SetLabelText(lblmusic, MusicVolumeText(0));
     SetLabelText(lblsound, SoundVolumeText(0));
     SetLabelText(lblScreen, "1");
     chkLowEffect = new QCheckBox(picOptions);
     chkLowEffect->setObjectName("chkLowEffect");
-    chkLowEffect->setGeometry(TwipsRect(300, 2100, 1650, 240));
+    chkLowEffect->setGeometry(TwipsBox(300, 2100, 1650, 240));
     chkLowEffect->setChecked(true);
-    Label5588 = HotSpot(picOptions, "Label5588", TwipsRect(300, 2430, 780, 300));
-    Label2 = HotSpot(picOptions, "Label2", TwipsRect(1170, 2430, 780, 300));
-    Label1 = HotSpot(picOptions, "Label1", TwipsRect(1950, 0, 300, 300));
+    Label5588 = HotSpot(picOptions, "Label5588", TwipsBox(300, 2430, 780, 300));
+    Label2 = HotSpot(picOptions, "Label2", TwipsBox(1170, 2430, 780, 300));
+    Label1 = HotSpot(picOptions, "Label1", TwipsBox(1950, 0, 300, 300));
 
     chkmusic = new QCheckBox(ToQString("Musique"), picOptions);
     chkmusic->setObjectName("chkmusic");
@@ -192,7 +192,7 @@ void FrmOptions::ScrollScreen_Change() {
     HideMainWindowControl("Shape1");
     HideWindowNamed("gestiontouchesS");
     HideWindowNamed("FrmtxtQ");
-    ApplyScreenSize();
+    if (ApplyScreenSizeHandler) ApplyScreenSizeHandler();
 }
 
 void FrmOptions::chkLowEffect_Click() {
@@ -219,11 +219,11 @@ void UnloadOptionsWindow() {
     g_window.Unload();
 }
 
-void ToggleOptionsWindow() {
+bool ToggleOptionsWindow() {
     FrmOptions& options = OptionsWindow();
     if (options.isVisible()) {
-        options.Close();
-        return;
+        options.hide();
+        return false;
     }
     frmQuorin& main = MainGameWindow();
     options.MoveTwips(main.LeftTwips() + main.WidthTwips() - (options.WidthTwips() + 100),
@@ -232,7 +232,7 @@ void ToggleOptionsWindow() {
     options.volsoundCTRL->setValue(ReadVolume("volsound"));
     options.volmusicCTRL->setValue(ReadVolume("volmusic"));
     SetWindowTransparency(&options, options.Alpha());
-    PlaySfx("MENU_Valider.wav");
+    return true;
 }
 
 } // namespace client

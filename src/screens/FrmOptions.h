@@ -63,7 +63,8 @@ void UnloadOptionsWindow();
 
 // The options key and the options icon: hides the window when it is visible, otherwise places it in
 // the bottom right corner of the main game window, shows it and sets the volume bars from the file.
-void ToggleOptionsWindow();
+// True when it opened the window; the caller plays the opening or closing sound.
+bool ToggleOptionsWindow();
 
 // The texts of the volume labels: the music label shows half the value in the locale's decimal
 // form ("50,5%" in French), the effect label half the value rounded half to even ("50%").

@@ -21,7 +21,7 @@ WindowSlot<Tuto> g_window;
 // Pages lie over the right part of the welcome view, all at the same place.
 constexpr int kPageLeft = 2760, kPageTop = 840, kPageWidth = 8940, kPageHeight = 5535;
 
-QRect TwipsRect(int x, int y, int w, int h) {
+QRect TwipsBox(int x, int y, int w, int h) {
     return QRect(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h));
 }
 
@@ -61,20 +61,20 @@ Tuto::Tuto() : PlayerWindow("Tuto") {
     SetGeometryTwips(0, 0, 12000, 6765);
 
     // The welcome view: the menu on the left, the greeting under the pages.
-    Caption(this, "L'\xE9quipe vous souhaite la bienvenue sur", TwipsRect(kPageLeft + 600, 1200, 7800, 300));
-    Caption(this, GameTitle, TwipsRect(kPageLeft + 600, 1560, 7800, 400), "#FFD700");
+    Caption(this, "L'\xE9quipe vous souhaite la bienvenue sur", TwipsBox(kPageLeft + 600, 1200, 7800, 300));
+    Caption(this, GameTitle, TwipsBox(kPageLeft + 600, 1560, 7800, 400), "#FFD700");
     Caption(this,
             "Un monde \xE0 explorer en ligne : combattez, progressez, formez une guilde et partagez "
             "vos aventures avec les autres joueurs.",
-            TwipsRect(kPageLeft + 600, 2100, 7800, 900));
+            TwipsBox(kPageLeft + 600, 2100, 7800, 900));
     Caption(this,
             "Ici vous trouverez le guide de d\xE9"
             "butant, qui vous aidera \xE0 comprendre comment jouer !",
-            TwipsRect(kPageLeft + 600, 3300, 7800, 600));
-    Label42 = HotSpot(this, "Label42", TwipsRect(300, 1500, 2250, 360), "  Les Touches");
-    Label43 = HotSpot(this, "Label43", TwipsRect(300, 2100, 2250, 360), "  L' interface");
-    Label44 = HotSpot(this, "Label44", TwipsRect(300, 2700, 2250, 360), "   Les Objets");
-    Fermerfrm = HotSpot(this, "Fermerfrm", TwipsRect(11580, 120, 300, 300));
+            TwipsBox(kPageLeft + 600, 3300, 7800, 600));
+    Label42 = HotSpot(this, "Label42", TwipsBox(300, 1500, 2250, 360), "  Les Touches");
+    Label43 = HotSpot(this, "Label43", TwipsBox(300, 2100, 2250, 360), "  L' interface");
+    Label44 = HotSpot(this, "Label44", TwipsBox(300, 2700, 2250, 360), "   Les Objets");
+    Fermerfrm = HotSpot(this, "Fermerfrm", TwipsBox(11580, 120, 300, 300));
     QObject::connect(Label42, &ClickLabel::clicked, this, [this] { GoToPage(1); });
     QObject::connect(Label43, &ClickLabel::clicked, this, [this] { GoToPage(5); });
     QObject::connect(Label44, &ClickLabel::clicked, this, [this] { GoToPage(6); });
@@ -99,17 +99,17 @@ Tuto::Tuto() : PlayerWindow("Tuto") {
           "Information :",
           "Je vous rappel que pour ouvir votre inventaire il vous suffit de cliquer sur cette icone."}},
     };
-    const QRect page = TwipsRect(kPageLeft, kPageTop, kPageWidth, kPageHeight);
+    const QRect page = TwipsBox(kPageLeft, kPageTop, kPageWidth, kPageHeight);
     for (int p = 0; p < 6; ++p) {
         auto* picture = new QLabel(this);
         picture->setObjectName(QString("Guide%1").arg(p + 1));
         picture->setGeometry(page);
         picture->setAutoFillBackground(true);
         picture->setStyleSheet("background: #10182A;");
-        Caption(picture, pages[p].title, TwipsRect(600, 120, 7740, 360), "#FFD700");
+        Caption(picture, pages[p].title, TwipsBox(600, 120, 7740, 360), "#FFD700");
         int top = 900;
         for (const std::string& text : pages[p].captions) {
-            Caption(picture, text, TwipsRect(600, top, 7740, 900));
+            Caption(picture, text, TwipsBox(600, top, 7740, 900));
             top += 1050;
         }
         picture->hide();
@@ -129,7 +129,7 @@ Tuto::Tuto() : PlayerWindow("Tuto") {
         {"Label23", 4, true, 0},  {"Label25", 5, true, 0},  {"Label41", 6, true, 0},
     };
     for (const Arrow& a : arrows) {
-        QRect place = a.right ? TwipsRect(kPageWidth - 480, 60, 420, 360) : TwipsRect(60, 60, 420, 360);
+        QRect place = a.right ? TwipsBox(kPageWidth - 480, 60, 420, 360) : TwipsBox(60, 60, 420, 360);
         ClickLabel* arrow =
             HotSpot(Guide[static_cast<size_t>(a.page - 1)], a.name, place, a.right ? "\xBB" : "\xAB");
         int to = a.to;
@@ -140,7 +140,7 @@ Tuto::Tuto() : PlayerWindow("Tuto") {
     for (int i = 0; i < 2; ++i) {
         auto* picture = new QLabel(Guide[5]);
         picture->setObjectName(QString("Image%1").arg(i + 1));
-        picture->setGeometry(TwipsRect(600 + i * 4200, 4200, 3600, 1080));
+        picture->setGeometry(TwipsBox(600 + i * 4200, 4200, 3600, 1080));
     }
 
     // The interface page: seven icon areas over the pictured icon bar, each with its sub-page.
@@ -155,20 +155,20 @@ Tuto::Tuto() : PlayerWindow("Tuto") {
     };
     for (int i = 0; i < 7; ++i) {
         ClickLabel* area =
-            HotSpot(Guide[4], "Label" + std::to_string(33 + i), TwipsRect(1200 + i * 900, 1200, 615, 615));
+            HotSpot(Guide[4], "Label" + std::to_string(33 + i), TwipsBox(1200 + i * 900, 1200, 615, 615));
         area->setStyleSheet("border: 1px dotted #8090B0; background: transparent;");
         int sub = i + 1;
         QObject::connect(area, &ClickLabel::clicked, this, [this, sub] { GoToSubPage(sub); });
 
         auto* picture = new QLabel(Guide[4]);
         picture->setObjectName(QString("Guide5%1").arg(i + 1));
-        picture->setGeometry(TwipsRect(600, 2400, 7740, 2700));
-        Caption(picture, subCaptions[i], TwipsRect(120, 120, 7500, 900));
+        picture->setGeometry(TwipsBox(600, 2400, 7740, 2700));
+        Caption(picture, subCaptions[i], TwipsBox(120, 120, 7500, 900));
         if (i == 5)
             Caption(picture,
                     "Des cr\xE9"
                     "dits pour la boutique s'obtiennent par notre service de micropaiement.",
-                    TwipsRect(120, 1080, 7500, 900));
+                    TwipsBox(120, 1080, 7500, 900));
         picture->hide();
         GuideSub[static_cast<size_t>(i)] = picture;
     }

@@ -19,7 +19,7 @@ namespace {
 
 WindowSlot<gestiontouchesS> g_window;
 
-QRect TwipsRect(int x, int y, int w, int h) {
+QRect TwipsBox(int x, int y, int w, int h) {
     return QRect(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(w), TwipsToPixels(h));
 }
 
@@ -57,12 +57,12 @@ gestiontouchesS::gestiontouchesS() : PlayerWindow("gestiontouchesS") {
         list->setObjectName(ToQString(s.listName));
         list->setEditable(false);
         list->setFont(font);
-        list->setGeometry(TwipsRect(s.column == 0 ? 300 : 1575, 600 + (s.row - 1) * 495, 1035, 285));
+        list->setGeometry(TwipsBox(s.column == 0 ? 300 : 1575, 600 + (s.row - 1) * 495, 1035, 285));
         lists[i] = list;
     }
-    Label1 = HotSpot(gestiontouches, "Label1", TwipsRect(300, 3660, 1035, 330));
-    Label2 = HotSpot(gestiontouches, "Label2", TwipsRect(1575, 3660, 1035, 330));
-    Label4 = HotSpot(gestiontouches, "Label4", TwipsRect(2610, 0, 300, 300));
+    Label1 = HotSpot(gestiontouches, "Label1", TwipsBox(300, 3660, 1035, 330));
+    Label2 = HotSpot(gestiontouches, "Label2", TwipsBox(1575, 3660, 1035, 330));
+    Label4 = HotSpot(gestiontouches, "Label4", TwipsBox(2610, 0, 300, 300));
     EnableDrag(gestiontouches);
     QObject::connect(Label1, &ClickLabel::clicked, this, [this] { Label1_Click(); });
     QObject::connect(Label2, &ClickLabel::clicked, this, [this] { Label2_Click(); });

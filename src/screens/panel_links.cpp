@@ -7,14 +7,6 @@
 
 namespace client {
 
-void ApplyScreenSize() {
-    if (ApplyScreenSizeHandler) ApplyScreenSizeHandler();
-}
-
-void RefreshInventoryWindows() {
-    if (RefreshInventoryWindowsHandler) RefreshInventoryWindowsHandler();
-}
-
 void HideWindowNamed(std::string_view name) {
     if (QWidget* w = LoadedWindow(name)) w->hide();
 }

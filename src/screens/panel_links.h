@@ -1,7 +1,7 @@
 // What the options, key, sheet and guide windows ask of the windows around them: hiding a panel by
 // its window name (a panel that is not loaded needs no hiding), the local player's record, the
-// main window's chat-line frame, and two procedures of the main window and the inventory, reached
-// through handlers that their owners install (empty: nothing happens).
+// main window's chat-line frame, and the main window's resizing to the view-size preset, reached
+// through a handler that the main window's owner installs (empty: nothing happens).
 #pragma once
 
 #include <functional>
@@ -13,11 +13,6 @@ struct CharacterState;
 
 // Gives the main game window one of its three view sizes from Config/Account.ini [CONFIG] Screen.
 inline std::function<void()> ApplyScreenSizeHandler;
-// Redraws the inventory and the equipment pictures of the character sheet.
-inline std::function<void()> RefreshInventoryWindowsHandler;
-
-void ApplyScreenSize();
-void RefreshInventoryWindows();
 
 // Hides the loaded top-level window of that name; nothing when none is loaded.
 void HideWindowNamed(std::string_view name);

@@ -118,28 +118,31 @@ TEST_F(CharacterSheetTest, StatButtonsSendTheStatAndAmountAndStartTheRefreshWait
 }
 
 TEST_F(CharacterSheetTest, ToggleOpensAgainstTheMainWindowAndClosesAgain) {
-    int refreshed = 0;
-    RefreshInventoryWindowsHandler = [&] { ++refreshed; };
     frmQuorin& main = MainGameWindow();
     main.SetGeometryTwips(1500, 900, 10710, 7290);
     listjoueur& list = PlayerListWindow();
     list.show();
 
-    ToggleInfoWindow();
     FraInfo& sheet = CharacterSheetWindow();
+    QPixmap stale(32, 32);
+    stale.fill(Qt::red);
+    for (QLabel* picture : {sheet.WeaponImage, sheet.ArmorImage, sheet.HelmetImage, sheet.ShieldImage,
+                            sheet.PaperdolleImage, sheet.VIPSImage})
+        picture->setPixmap(stale);
+
+    ToggleInfoWindow();
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(sheet.parentWidget(), &main);
     EXPECT_NEAR(sheet.TopTwips(), 900 + 4755 - 1000, 15);
     EXPECT_NEAR(sheet.LeftTwips(), 1500 + 300, 15);
-    EXPECT_EQ(refreshed, 1);
     EXPECT_FALSE(list.isVisible());
+    // The equipment pictures were redrawn: nothing is worn, so all six are empty.
     for (QLabel* picture : {sheet.WeaponImage, sheet.ArmorImage, sheet.HelmetImage, sheet.ShieldImage,
                             sheet.PaperdolleImage, sheet.VIPSImage})
         EXPECT_TRUE(picture->pixmap().isNull());
 
     ToggleInfoWindow();
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(sound.EffectNames(), (std::vector<std::string>{"MENU_Valider.wav", "MENU_Fermer.wav"}));
 }
 

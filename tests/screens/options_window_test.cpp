@@ -86,8 +86,7 @@ TEST_F(OptionsWindowTest, OpeningPlacesTheWindowAndReadsTheVolumesWithinRange) {
     for (const Case& c : cases) {
         PutIniValue("CONFIG", "volsound", c.volsound, "Config/Account.ini");
         PutIniValue("CONFIG", "volmusic", c.volmusic, "Config/Account.ini");
-        sound.effects.clear();
-        ToggleOptionsWindow();
+        EXPECT_TRUE(ToggleOptionsWindow());
         FrmOptions& options = OptionsWindow();
         ASSERT_TRUE(options.isVisible());
         EXPECT_EQ(options.volsoundCTRL->value(), c.sound) << c.volsound;
@@ -96,9 +95,8 @@ TEST_F(OptionsWindowTest, OpeningPlacesTheWindowAndReadsTheVolumesWithinRange) {
         EXPECT_NEAR(options.LeftTwips() + options.WidthTwips(), 1500 + 10710 - 100, 15);
         EXPECT_NEAR(options.TopTwips() + options.HeightTwips(), 900 + 7290 - 150, 15);
         EXPECT_EQ(options.parentWidget(), &main);
-        ToggleOptionsWindow();
+        EXPECT_FALSE(ToggleOptionsWindow());
         EXPECT_FALSE(options.isVisible());
-        EXPECT_EQ(sound.EffectNames(), (std::vector<std::string>{"MENU_Valider.wav", "MENU_Fermer.wav"}));
     }
 }
 

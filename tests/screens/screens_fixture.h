@@ -49,7 +49,6 @@ protected:
         UnloadPlayerListWindow();
         UnloadMainGameWindow();
         ApplyScreenSizeHandler = nullptr;
-        RefreshInventoryWindowsHandler = nullptr;
         CloseSound();
         LocalSlot = 0;
         Characters.Resize(1, 0);
