@@ -3,6 +3,8 @@
 // runs them all once, before the first message is handled.
 #pragma once
 
+#include <functional>
+
 namespace client {
 
 void RegisterAllHandlers();
@@ -17,5 +19,9 @@ void RegisterInventoryHandlers();   // inventory, worn equipment, chest, fusion,
 void RegisterQuestHandlers();       // quests and NPC texts
 void RegisterSocialHandlers();      // duo, friends, guilds, teleports, credits, lists, tournament
 void RegisterAdminHandlers();       // administration panel and the record editors
+
+// "ouvrirfusionobjet": shows the item-fusion window (layered, alpha 245, owned by the main game
+// window). Set by whoever owns that window; unset: nothing.
+inline std::function<void()> ShowFusionWindow;
 
 } // namespace client

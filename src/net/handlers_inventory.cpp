@@ -2,12 +2,17 @@
 // "playerinvupdate", "ouvrirfusionobjet", "trade", "playerworneq", "refreshhdv", "hdvitempage",
 // "hdvvente". Every server-given slot, inventory slot and item number is checked before it is
 // stored: a bad one raises error 9 for the dispatcher's trap (nothing of the message is stored once
-// a check fails, since each check comes before the stores).
+// a check fails, since each check comes before the stores). The auction-house messages
+// ("refreshhdv", "hdvitempage", "hdvvente") are accepted and ignored until that window exists.
 #include "core/definitions.h"
 #include "core/player_table.h"
 #include "net/dispatch.h"
 #include "net/handlers.h"
+#include "core/frmQuorin.h"
+#include "core/sound.h"
+#include "panels/FrmCoffre.h"
 #include "panels/FrmInv.h"
+#include "panels/frmTrade.h"
 #include "panels/item_rules.h"
 #include "platform/error.h"
 
@@ -74,9 +79,65 @@ void OnPlayerWornEq(const Message& m) {
     if (p == LocalSlot) RefreshInventoryWindows();
 }
 
+void OnOpenCoffre(const Message& m) {
+    CheckPlayerSlot(LocalSlot);
+    int32_t items[20], values[20];
+    for (int32_t i = 1; i <= 20; ++i) {
+        items[i - 1] = m.Int32(static_cast<size_t>(2 * i - 1));
+        values[i - 1] = m.Int32(static_cast<size_t>(2 * i));
+        CheckItemNumber(items[i - 1]);
+    }
+    CharacterState& me = Characters[LocalSlot];
+    for (int32_t i = 1; i <= 20; ++i) {
+        me.ChestItems[i] = items[i - 1];
+        me.ChestValues[i] = values[i - 1];
+    }
+    FrmCoffre& chest = ChestWindow();
+    chest.SetSkin("Themes/D/5.yrk");
+    chest.ShowOwned(LoadedMainGameWindow());
+    FillChestInventory();
+    FillChestItems();
+    PlaySfx("MENU_Valider.wav");
+}
+
+void OnTrade(const Message& m) {
+    const int32_t shop = m.Int32(1);
+    CheckPlayerSlot(LocalSlot);
+    ShopTradeLine lines[kShopTradeLineCount];
+    for (int32_t i = 1; i <= kShopTradeLineCount; ++i) {
+        const size_t k = static_cast<size_t>(4 * i - 2);
+        ShopTradeLine& l = lines[i - 1];
+        l.GiveValue = m.Int32(k);
+        l.GetValue = m.Int32(k + 1);
+        l.GiveItem = m.Int32(k + 2);
+        l.GetItem = m.Int32(k + 3);
+        // Items of 0 or less mark an empty offer; above 0 they must name a record.
+        if (l.GiveValue > 0) CheckItemNumber(l.GiveValue);
+        if (l.GiveItem > 0) CheckItemNumber(l.GiveItem);
+    }
+    UnloadTradeWindow();
+    Characters[LocalSlot].TradeShop = shop;
+    for (int32_t i = 1; i <= kShopTradeLineCount; ++i) ShopOffers[i] = lines[i - 1];
+    OpenShop = 1;
+    OpenShopNum = shop;
+    ShowTradeSlot(1);
+    PlaySfx("MENU_Valider.wav");
+    if (boutique* menu = LoadedShopMenuWindow()) menu->hide();
+    frmTrade& trade = TradeWindow();
+    trade.ShowOwned(LoadedMainGameWindow());
+    ShowTradeSlot(1); // the tooltip goes where the window now stands
+}
+
+void OnOpenFusion(const Message&) {
+    if (ShowFusionWindow) ShowFusionWindow();
+}
+
 } // namespace
 
 void RegisterInventoryHandlers() {
+    SetMessageHandler("opencoffre", OnOpenCoffre);
+    SetMessageHandler("trade", OnTrade);
+    SetMessageHandler("ouvrirfusionobjet", OnOpenFusion);
     SetMessageHandler("playerinv", OnPlayerInv);
     SetMessageHandler("playerinvupdate", OnPlayerInvUpdate);
     SetMessageHandler("playerworneq", OnPlayerWornEq);

@@ -8,7 +8,9 @@
 #include "core/fixed_text.h"
 #include "core/limits.h"
 #include "core/player_table.h"
+#include "core/sound.h"
 #include "core/world_map.h"
+#include "platform/ini.h"
 #include "net/dispatch.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
@@ -61,8 +63,21 @@ protected:
         WorldMaps[1].Cells.Resize(MaxMapX, MaxMapY);
         WorldMaps[1].Cell(5, 5).Attribute = 9;
         ClearReceptionFailure();
+        ClearIniCache();
+        ASSERT_TRUE(PutIniValue("CONFIG", "Sound", "1", "Config/Account.ini"));
+        for (const char* name : {"MENU_Valider.wav", "MENU_Fermer.wav", "MENU_Erreur.wav", "MENU_Points.wav"})
+            folder.Write(std::string("SFX/") + name, "RIFF");
+        ASSERT_TRUE(InitSound());
     }
-    void TearDown() override { ClearReceptionFailure(); }
+    void TearDown() override {
+        CloseSound();
+        ClearReceptionFailure();
+    }
+    // The last effect played.
+    std::string LastSound() const {
+        std::vector<std::string> names = sound.EffectNames();
+        return names.empty() ? "" : names.back();
+    }
 
     void Give(int32_t invSlot, int32_t item, int32_t amount = 1, int32_t durability = 0) {
         StoreInvItem(1, invSlot, item);

@@ -182,6 +182,50 @@ std::vector<uint8_t> ToneWav(double frequency, double seconds) {
     return out;
 }
 
+// A plain skin: a panel colour inside a darker frame, its corners in the key colour RGB(255,150,150)
+// so the layered window's shape shows.
+std::vector<uint8_t> PanelSkinPng(int width, int height, QRgb panel) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(panel).darker(160));
+    for (int y = 2; y < height - 2; ++y)
+        for (int x = 2; x < width - 2; ++x) image.setPixel(x, y, panel);
+    for (int c = 0; c < 3; ++c)
+        for (int d = 0; d < 3 - c; ++d) {
+            image.setPixel(c, d, 0xFFFF9696);
+            image.setPixel(width - 1 - c, d, 0xFFFF9696);
+            image.setPixel(c, height - 1 - d, 0xFFFF9696);
+            image.setPixel(width - 1 - c, height - 1 - d, 0xFFFF9696);
+        }
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", kPngQuality);
+    std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
+    ScrambleBytes(bytes, kDefaultScramblerKey);
+    return bytes;
+}
+
+// The skins of the item panels: inventory, tooltip, drop dialog, empty slot, chest, shop, shop menu.
+bool WriteItemPanelSkins(const fs::path& folder) {
+    struct Skin {
+        const char* path;
+        int width, height;
+        QRgb panel;
+    };
+    const Skin skins[] = {
+        {"Themes/D/21.yrk", 264, 220, 0xFF5A4632}, {"Themes/D/6.yrk", 240, 224, 0xFFE6DCC8},
+        {"Themes/D/22.yrk", 240, 120, 0xFF5A4632}, {"Themes/D/37.yrk", 32, 32, 0xFF3C3228},
+        {"Themes/D/5.yrk", 460, 240, 0xFF4B3C2D},  {"Themes/D/3.yrk", 472, 320, 0xFF463C32},
+        {"Themes/D/26.yrk", 312, 96, 0xFF5A4632},
+    };
+    bool ok = true;
+    for (const Skin& s : skins) {
+        std::vector<uint8_t> bytes = PanelSkinPng(s.width, s.height, s.panel);
+        ok &= WriteFile(folder, s.path, bytes.data(), bytes.size());
+    }
+    return ok;
+}
+
 bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& options) {
     bool ok = true;
     ok &= WriteText(folder, "Config/Account.ini",
@@ -204,6 +248,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     std::vector<uint8_t> valider = ToneWav(880, 0.08), fermer = ToneWav(440, 0.08);
     ok &= WriteFile(folder, "SFX/MENU_Valider.wav", valider.data(), valider.size());
     ok &= WriteFile(folder, "SFX/MENU_Fermer.wav", fermer.data(), fermer.size());
+    ok &= WriteItemPanelSkins(folder);
     std::error_code ec;
     for (const char* name : {"Maps", "Music", "SFX"}) {
         fs::create_directories(folder / name, ec);
