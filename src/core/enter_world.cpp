@@ -14,7 +14,10 @@
 #include "net/login_messages.h"
 #include "panels/FrmPlayer.h"
 #include "panels/hud_standins.h"
-#include "panels/inventory_standin.h"
+#include "panels/FrmInv.h"
+#include "panels/FrmMenuPlayer.h"
+#include "panels/Menuico.h"
+#include "panels/Spellmenu.h"
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
@@ -63,7 +66,7 @@ void ReadMacros() {
         if (MacroSpell[n] <= 0) continue;
         const std::string icon = "Game Data/P/grande" + IntText(SpellTemplates[MacroSpell[n]].Icon) + ".png";
         const QImage picture = LoadPictureFile(icon, false);
-        HudWindow<Spellmenu>().pic[n]->SetPicture(picture);
+        SpellMenuWindow().pic[n]->SetPicture(picture);
         HudWindow<SpellMacro>().pic[n]->SetPicture(picture);
     }
 }
@@ -86,13 +89,14 @@ void FollowLoading() {
 void PlaceHudWindows(frmQuorin& main) {
     const int T = main.TopTwips(), L = main.LeftTwips(), H = main.HeightTwips(), W = main.WidthTwips();
 
-    FrmMenuPlayer& menu = HudWindow<FrmMenuPlayer>();
+    FrmMenuPlayer& menu = IconBarToggleWindow();
     menu.SetAlpha(150);
-    SetSkinOrMessage(menu, "Themes/B/1.yrk");
+    SkinOrMessage("Themes/B/1.yrk");
+    menu.LoadSkinPicture();
     menu.MoveTwips(L + W - 500, T + H - 480);
     menu.ShowOwned(&main);
 
-    Menuico& icons = HudWindow<Menuico>();
+    Menuico& icons = IconBarWindow();
     icons.MoveTwips(L + W - 5400, T + H - 650);
     icons.SetAlpha(255);
 

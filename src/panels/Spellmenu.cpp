@@ -15,6 +15,12 @@ Spellmenu::Spellmenu() : PlayerWindow("Spellmenu") {
     lstSpells = new QListWidget(this);
     lstSpells->setObjectName("lstSpells");
     lstSpells->setGeometry(TwipsToPixels(150), TwipsToPixels(150), TwipsToPixels(2700), TwipsToPixels(3300));
+    for (int n = 1; n <= 6; ++n) {
+        pic[n] = new PictureBox(this);
+        pic[n]->setObjectName(QStringLiteral("pic%1").arg(n));
+        pic[n]->setGeometry(TwipsToPixels(150) + (n - 1) * 34, TwipsToPixels(3450) - 32, 32, 32);
+        pic[n]->hide();
+    }
 }
 
 void Spellmenu::ToggleBeside(PlayerWindow& main) {

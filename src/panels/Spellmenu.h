@@ -1,8 +1,10 @@
-// The techniques window, so far only what the technique-list messages need: the list lstSpells and
-// the window's toggle beside the main game window.
+// The techniques window, so far only what the technique-list messages need: the list lstSpells,
+// the window's toggle beside the main game window, and the six macro icons pic1..pic6 (index 0
+// unused) that entering the game fills.
 #pragma once
 
 #include "platform/player_window.h"
+#include "platform/surface_view.h"
 
 #include <QListWidget>
 
@@ -23,6 +25,7 @@ public:
     void ShowSpellList(const std::vector<std::string>& entries);
 
     QListWidget* lstSpells = nullptr;
+    PictureBox* pic[7]{};
 };
 
 // Loaded hidden on first use.

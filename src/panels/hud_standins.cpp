@@ -10,7 +10,7 @@ QueteIcone::QueteIcone() : PlayerWindow("QueteIcone") {
     lblnum->setTextFormat(Qt::PlainText);
 }
 
-MacroIconWindow::MacroIconWindow(std::string_view name) : PlayerWindow(name) {
+SpellMacro::SpellMacro() : PlayerWindow("SpellMacro") {
     for (int n = 1; n <= 6; ++n) {
         pic[n] = new PictureBox(this);
         pic[n]->setObjectName(QStringLiteral("pic%1").arg(n));
@@ -37,15 +37,12 @@ template <class W> void UnloadHudWindow() {
     template W& HudWindow<W>();                                                                          \
     template W* LoadedHudWindow<W>();                                                                    \
     template void UnloadHudWindow<W>();
-CLIENT_HUD_WINDOW(FrmMenuPlayer)
-CLIENT_HUD_WINDOW(Menuico)
 CLIENT_HUD_WINDOW(boutique)
 CLIENT_HUD_WINDOW(QueteC)
 CLIENT_HUD_WINDOW(DemandeTP)
 CLIENT_HUD_WINDOW(Lettre)
 CLIENT_HUD_WINDOW(photo)
 CLIENT_HUD_WINDOW(QueteIcone)
-CLIENT_HUD_WINDOW(Spellmenu)
 CLIENT_HUD_WINDOW(SpellMacro)
 #undef CLIENT_HUD_WINDOW
 

@@ -1,9 +1,8 @@
-// Stand-ins for the HUD windows that entering the game places beside the main game window, until
-// each window is built in a file of its own name: the menu button FrmMenuPlayer, the icon bar
-// Menuico, the windows kept at the HUD's place (boutique, QueteC, DemandeTP, Lettre, photo), the
-// quest icon QueteIcone with its counter lblnum, and the technique window Spellmenu and macro bar
-// SpellMacro with their six icon boxes pic1..pic6 (index 0 unused). Each is made hidden on first
-// use, as every window is.
+// Stand-ins for the windows that entering the game places beside the main game window, until each
+// is built in a file of its own name: the windows kept at the HUD's place (boutique, QueteC,
+// DemandeTP, Lettre, photo), the quest icon QueteIcone with its counter lblnum, and the macro bar
+// SpellMacro with its six icon boxes pic1..pic6 (index 0 unused). Each is made hidden on first use,
+// as every window is.
 #pragma once
 
 #include "platform/player_window.h"
@@ -13,14 +12,6 @@
 
 namespace client {
 
-class FrmMenuPlayer : public PlayerWindow {
-public:
-    FrmMenuPlayer() : PlayerWindow("FrmMenuPlayer") {}
-};
-class Menuico : public PlayerWindow {
-public:
-    Menuico() : PlayerWindow("Menuico") {}
-};
 class boutique : public PlayerWindow {
 public:
     boutique() : PlayerWindow("boutique") {}
@@ -46,19 +37,10 @@ public:
     QueteIcone();
     QLabel* lblnum = nullptr;
 };
-// The six macro icons shared by the technique window and the macro bar.
-class MacroIconWindow : public PlayerWindow {
+class SpellMacro : public PlayerWindow {
 public:
-    explicit MacroIconWindow(std::string_view name);
+    SpellMacro();
     PictureBox* pic[7]{};
-};
-class Spellmenu : public MacroIconWindow {
-public:
-    Spellmenu() : MacroIconWindow("Spellmenu") {}
-};
-class SpellMacro : public MacroIconWindow {
-public:
-    SpellMacro() : MacroIconWindow("SpellMacro") {}
 };
 
 // The window of class W, made hidden on first use; the loaded one or nullptr; unloading it.

@@ -42,8 +42,9 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 // Light compression: the flat frames still pack well, and writing a folder stays quick.
 constexpr int kPngQuality = 80;
 
-// The skins of the options, key, character-sheet and guide windows: a dark panel of the window's
-// size with its corners cut in the window key colour, or a plain bar for the training bars.
+// The skins of the game screen (the main window's three frames, the HUD, the icon bar's toggle and
+// the quest icon) and of the options, key, character-sheet and guide windows: a dark panel of the
+// window's size with its corners cut in the window key colour, or a plain bar for the training bars.
 bool WriteScreenSkins(const fs::path& folder) {
     struct Skin {
         const char* path;
@@ -51,6 +52,12 @@ bool WriteScreenSkins(const fs::path& folder) {
         QRgb fill;
         bool panel;
     } skins[] = {
+        {"Themes/D/12.yrk", 714, 486, qRgb(20, 28, 46), true},  // main window, first screen size
+        {"Themes/D/13.yrk", 874, 550, qRgb(20, 28, 46), true},  // second
+        {"Themes/D/14.yrk", 938, 677, qRgb(20, 28, 46), true},  // third
+        {"Themes/D/15.yrk", 230, 120, qRgb(30, 26, 44), true},  // HUD
+        {"Themes/B/1.yrk", 26, 26, qRgb(90, 70, 30), true},     // icon bar toggle
+        {"Themes/D/36.yrk", 40, 40, qRgb(90, 70, 30), true},    // quest icon
         {"Themes/D/32.yrk", 150, 190, qRgb(24, 32, 52), true},  // options
         {"Themes/D/16.yrk", 194, 277, qRgb(24, 32, 52), true},  // key configuration
         {"Themes/D/41.yrk", 376, 317, qRgb(30, 26, 44), true},  // character sheet

@@ -1,7 +1,7 @@
 // A complete program folder a player can start the client from: the configuration files, every
-// sheet the game view loads (small generated pictures, one distinct colour per frame, the key colour
-// at pixel (0, 0), scrambled as the client expects), a few sound effects and the empty Maps, Music
-// and SFX folders. Tests build their fixtures with the same code.
+// sheet the game view loads and the game screen's skins (small generated pictures, one distinct
+// colour per frame, the key colour at pixel (0, 0), scrambled as the client expects), a few sound
+// effects and the empty Maps, Music and SFX folders. Tests build their fixtures with the same code.
 #pragma once
 
 #include <cstdint>
