@@ -18,6 +18,7 @@
 #include "panels/FrmMenuPlayer.h"
 #include "panels/Menuico.h"
 #include "panels/Spellmenu.h"
+#include "panels/frmTrade.h"
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
@@ -104,7 +105,7 @@ void PlaceHudWindows(frmQuorin& main) {
         w.MoveTwips(L + W - 9500, T + H - 6000);
         w.SetAlpha(255);
     };
-    park(HudWindow<boutique>());
+    park(ShopMenuWindow());
     park(HudWindow<QueteC>());
     park(HudWindow<DemandeTP>());
     park(HudWindow<Lettre>());

@@ -37,7 +37,6 @@ template <class W> void UnloadHudWindow() {
     template W& HudWindow<W>();                                                                          \
     template W* LoadedHudWindow<W>();                                                                    \
     template void UnloadHudWindow<W>();
-CLIENT_HUD_WINDOW(boutique)
 CLIENT_HUD_WINDOW(QueteC)
 CLIENT_HUD_WINDOW(DemandeTP)
 CLIENT_HUD_WINDOW(Lettre)

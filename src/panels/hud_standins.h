@@ -1,6 +1,6 @@
 // Stand-ins for the windows that entering the game places beside the main game window, until each
-// is built in a file of its own name: the windows kept at the HUD's place (boutique, QueteC,
-// DemandeTP, Lettre, photo), the quest icon QueteIcone with its counter lblnum, and the macro bar
+// is built in a file of its own name: the windows kept at the HUD's place (QueteC, DemandeTP,
+// Lettre, photo), the quest icon QueteIcone with its counter lblnum, and the macro bar
 // SpellMacro with its six icon boxes pic1..pic6 (index 0 unused). Each is made hidden on first use,
 // as every window is.
 #pragma once
@@ -12,10 +12,6 @@
 
 namespace client {
 
-class boutique : public PlayerWindow {
-public:
-    boutique() : PlayerWindow("boutique") {}
-};
 class QueteC : public PlayerWindow {
 public:
     QueteC() : PlayerWindow("QueteC") {}

@@ -14,6 +14,7 @@
 #include "panels/FrmPlayer.h"
 #include "panels/Menuico.h"
 #include "panels/Spellmenu.h"
+#include "panels/frmTrade.h"
 #include "panels/hud_standins.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -47,7 +48,6 @@ protected:
         GameTitle = "Le Jeu";
     }
     void TearDown() override {
-        UnloadHudWindow<boutique>();
         UnloadHudWindow<QueteC>();
         UnloadHudWindow<DemandeTP>();
         UnloadHudWindow<Lettre>();
@@ -103,7 +103,7 @@ TEST_F(EnterWorldTest, PlacesTheHudAroundTheMainWindow) {
     EXPECT_TRUE(at(IconBarWindow(), T + H - 650, L + W - 5400));
     EXPECT_FALSE(IconBarWindow().isVisible());
     for (PlayerWindow* parked : std::initializer_list<PlayerWindow*>{
-             &HudWindow<boutique>(), &HudWindow<QueteC>(), &HudWindow<DemandeTP>(), &HudWindow<Lettre>(),
+             &ShopMenuWindow(), &HudWindow<QueteC>(), &HudWindow<DemandeTP>(), &HudWindow<Lettre>(),
              &HudWindow<photo>()}) {
         EXPECT_TRUE(at(*parked, T + H - 6000, L + W - 9500)) << parked->objectName().toStdString();
         EXPECT_FALSE(parked->isVisible());
