@@ -7,6 +7,7 @@
 #include "panels/FrmPlayer.h"
 #include "panels/Menuico.h"
 #include "platform/ini.h"
+#include "sample_folder.h"
 #include "support/fake_sound.h"
 #include "support/server_fixture.h"
 #include "support/temp_folder.h"
@@ -34,6 +35,22 @@ TEST(HudBars, WidthIsTheShareOfTheFullWidthWithinItsBounds) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FrmPlayer::BarWidth(c.value, c.maximum, c.full), c.twips) << c.value << " / " << c.maximum;
+}
+
+TEST(HudSkins, SampleFolderSkinsTheHudAndTheIconBar) {
+    test::TempAppFolder dir;
+    ClearSkinCache();
+    ASSERT_TRUE(tools::WriteHudSkins(dir.path()));
+    FrmPlayer hud;
+    for (HudBar* bar : {hud.svie, hud.smana, hud.sexp})
+        EXPECT_FALSE(bar->pixmap().isNull()) << bar->objectName().toStdString();
+    EXPECT_EQ(hud.svie->pixmap().width(), TwipsToPixels(kHpBarTwips));
+    Menuico bar;
+    EXPECT_EQ(bar.Skin().size(), bar.size());
+    FrmMenuPlayer toggle;
+    toggle.LoadSkinPicture();
+    EXPECT_EQ(toggle.Skin().size(), toggle.size());
+    ClearSkinCache();
 }
 
 TEST(HudEffects, CountdownTakesTheStepEachSecondAndStopsAtZero) {

@@ -233,6 +233,26 @@ bool WriteItemPanelSkins(const fs::path& folder) {
     return ok;
 }
 
+// The skins of the HUD's three bars, the icon bar and its toggle, at their windows' sizes in pixels.
+bool WriteHudSkins(const fs::path& folder) {
+    struct Skin {
+        const char* path;
+        int width, height;
+        QRgb panel;
+    };
+    const Skin skins[] = {
+        {"Themes/D/7.yrk", 130, 15, 0xFFC81E1E}, {"Themes/D/8.yrk", 130, 15, 0xFF1E64C8},
+        {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E}, {"Themes/D/27.yrk", 326, 38, 0xFF5A4632},
+        {"Themes/B/1.yrk", 26, 26, 0xFF5A4632},
+    };
+    bool ok = true;
+    for (const Skin& s : skins) {
+        std::vector<uint8_t> bytes = PanelSkinPng(s.width, s.height, s.panel);
+        ok &= WriteFile(folder, s.path, bytes.data(), bytes.size());
+    }
+    return ok;
+}
+
 bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& options) {
     bool ok = true;
     ok &= WriteText(folder, "Config/Account.ini",
@@ -256,6 +276,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     ok &= WriteFile(folder, "SFX/MENU_Valider.wav", valider.data(), valider.size());
     ok &= WriteFile(folder, "SFX/MENU_Fermer.wav", fermer.data(), fermer.size());
     ok &= WriteItemPanelSkins(folder);
+    ok &= WriteHudSkins(folder);
     std::error_code ec;
     for (const char* name : {"Maps", "Music", "SFX"}) {
         fs::create_directories(folder / name, ec);

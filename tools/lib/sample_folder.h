@@ -41,6 +41,10 @@ std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed);
 // A short mono 16-bit PCM WAV tone.
 std::vector<uint8_t> ToneWav(double frequency, double seconds);
 
+// The skins of the HUD's bars (Themes/D/7..9), the icon bar (Themes/D/27) and its toggle
+// (Themes/B/1). False when one could not be written.
+bool WriteHudSkins(const std::filesystem::path& folder);
+
 // Writes the whole folder (created when missing; files already there are replaced). False when a
 // file could not be written.
 bool WriteSampleFolder(const std::filesystem::path& folder, const SampleFolderOptions& options = {});
