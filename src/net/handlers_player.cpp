@@ -19,8 +19,9 @@
 #include "net/handlers.h"
 #include "panels/FrmPlayer.h"
 #include "panels/Spellmenu.h"
-#include "panels/panel_standins.h"
 #include "platform/clock.h"
+#include "platform/plain_text.h"
+#include "screens/FraInfo.h"
 #include "platform/error.h"
 
 #include <cmath>
@@ -32,6 +33,15 @@ namespace {
 
 constexpr const char* kSource = "client";
 constexpr int32_t kMaxKnownSpells = 50;
+
+enum class TrainingStat { Strength, Defence, Energy, Speed };
+
+// The character sheet's training bar of a stat (barreFORCE, barreDEFENSE, barreENERGIE, barreVITESSE).
+void SetTrainingBar(TrainingStat stat, int twips) {
+    FraInfo& sheet = CharacterSheetWindow();
+    QLabel* bars[] = {sheet.barreFORCE, sheet.barreDEFENSE, sheet.barreENERGIE, sheet.barreVITESSE};
+    FraInfo::SetBarWidthTwips(bars[static_cast<int>(stat)], twips);
+}
 
 CharacterState& Local() {
     return Characters[LocalSlot];
@@ -73,7 +83,7 @@ void OnPlayerLevel(const Message& m) {
 
 void OnPlayerPoints(const Message& m) {
     Local().StatPoints = m.Int32(1);
-    SheetShowPoints(m.NumberText(1));
+    SetLabelText(CharacterSheetWindow().lblPoints, m.NumberText(1));
 }
 
 // A training message: a progress of 10 or more is a completed cycle, which starts again at 0.
@@ -82,7 +92,7 @@ void OnTraining(const Message& m, int32_t CharacterState::*progress, TrainingSta
     PlaySfx("MENU_Points.wav");
     if (value >= 10) {
         value = 0;
-        SheetSetTrainingBar(stat, 0);
+        SetTrainingBar(stat, 0);
     }
     Local().*progress = value;
 }
@@ -91,19 +101,19 @@ void OnTraining(const Message& m, int32_t CharacterState::*progress, TrainingSta
 // step, anything else leaves it.
 void ShowTrainingValue(double value, TrainingStat stat) {
     if (value <= 0)
-        SheetSetTrainingBar(stat, 0);
+        SetTrainingBar(stat, 0);
     else if (value <= 10 && value == std::floor(value))
-        SheetSetTrainingBar(stat, 225 * static_cast<int>(value));
+        SetTrainingBar(stat, 225 * static_cast<int>(value));
 }
 
 void OnPlayerStats(const Message& m) {
     const int32_t strength = m.Int32(1), defence = m.Int32(2), speed = m.Int32(3), energy = m.Int32(4);
     const double needed = m.Number(5), current = m.Number(6);
     const int32_t level = m.Int32(7);
-    SheetShowStats(strength, defence, speed, energy);
+    CharacterSheetWindow().ShowStats(strength, defence, speed, energy);
     PlayerHudWindow().ShowExperience(current, needed, m.NumberText(6), m.NumberText(5));
     StorePlayerLevel(LocalSlot, level);
-    SheetShowLevel(level);
+    SetLabelText(CharacterSheetWindow().Niveaux, IntText(level));
     ShowTrainingValue(m.Number(8), TrainingStat::Strength);
     ShowTrainingValue(m.Number(9), TrainingStat::Defence);
     ShowTrainingValue(m.Number(10), TrainingStat::Energy);
@@ -217,7 +227,7 @@ void RegisterPlayerHandlers() {
     SetMessageHandler("spells", OnSpells);
     SetMessageHandler("spellsupdate", FillSpellList);
     for (int n = 1; n <= 7; ++n)
-        SetMessageHandler("vq" + std::to_string(n), [n](const Message&) { SheetShowOrb(n); });
+        SetMessageHandler("vq" + std::to_string(n), [n](const Message&) { CharacterSheetWindow().ShowOrb(n); });
 }
 
 } // namespace client

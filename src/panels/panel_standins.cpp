@@ -40,13 +40,3 @@ void ShowRankingWindow() {
 }
 
 } // namespace client
-
-namespace client {
-
-void SheetShowPoints(std::string_view) {}
-void SheetShowStats(int32_t, int32_t, int32_t, int32_t) {}
-void SheetShowLevel(int32_t) {}
-void SheetSetTrainingBar(TrainingStat, int) {}
-void SheetShowOrb(int) {}
-
-} // namespace client

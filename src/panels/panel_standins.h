@@ -15,24 +15,3 @@ void ShowRankingWindow();
 
 } // namespace client
 
-#include <cstdint>
-#include <string_view>
-
-namespace client {
-
-// The character sheet FraInfo's parts that the player-state messages fill (the sheet keeps them
-// while hidden). Stand-ins until the sheet has its controls.
-enum class TrainingStat { Strength, Defence, Energy, Speed };
-// lblPoints: the free stat points as number text.
-void SheetShowPoints(std::string_view pointsText);
-// lblSTR, lblDEF, lblSPEED, lblMAGI from the totals the server sent, with the worn equipment's
-// bonus in brackets.
-void SheetShowStats(int32_t strength, int32_t defence, int32_t speed, int32_t energy);
-// Niveaux.
-void SheetShowLevel(int32_t level);
-// barreFORCE, barreDEFENSE, barreENERGIE, barreVITESSE: width in twips.
-void SheetSetTrainingBar(TrainingStat stat, int twips);
-// VQ(n - 1) for orb n (1..7) is made visible.
-void SheetShowOrb(int n);
-
-} // namespace client

@@ -13,6 +13,7 @@
 #include "platform/ini.h"
 #include "platform/plain_text.h"
 #include "platform/process.h"
+#include "screens/FraInfo.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -60,6 +61,7 @@ protected:
     }
     void TearDown() override {
         UnloadSpellMenuWindow();
+        UnloadCharacterSheetWindow();
         UnloadPlayerHudWindow();
         UnloadMainGameWindow();
         CloseSound();
@@ -176,6 +178,40 @@ TEST_F(PlayerMessages, StatsPacketShowsExperienceAndLevel) {
     // More than needed shows a full bar, never a longer one.
     Dispatch({"playerstatspacket", "25", "10", "8", "6", "100", "250", "10", "0", "0", "0", "0"});
     EXPECT_EQ(Hud().sexp->WidthTwips(), kExpBarTwips);
+}
+
+TEST_F(PlayerMessages, SheetShowsStatsWithTheWornBonusAndTheTraining) {
+    FraInfo& sheet = CharacterSheetWindow();
+    StoreInvItem(LocalSlot, 3, 2);
+    StoreWornWeapon(LocalSlot, 3);
+    ItemTemplates[2].AddStr = 5;
+    ItemTemplates[2].AddDef = -3;
+    StoreWornShield(LocalSlot, 4); // set but empty: adds nothing
+    FraInfo::SetBarWidthTwips(sheet.barreENERGIE, 675);
+    FraInfo::SetBarWidthTwips(sheet.barreVITESSE, 450);
+
+    Dispatch({"playerstatspacket", "25", "25", "8", "6", "200", "50", "9", "4", "0", "12", "2.5"});
+    EXPECT_EQ(sheet.lblSTR->text(), "20 (+5)");
+    EXPECT_EQ(sheet.lblDEF->text(), "28 (-3)");
+    EXPECT_EQ(sheet.lblSPEED->text(), "8");
+    EXPECT_EQ(sheet.Niveaux->text(), "9");
+    EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreFORCE), 900);
+    EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreDEFENSE), 0);
+    EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreENERGIE), 675); // 12: left as it was
+    EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreVITESSE), 450); // 2.5: left as it was
+
+    Dispatch({"updateforce", "7"});
+    EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreFORCE), 900); // below 10 the bar stays
+    Dispatch({"updateforce", "10"});
+    EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreFORCE), 0);
+
+    Dispatch({"playerpoints", "4.6abc"});
+    EXPECT_EQ(Me().StatPoints, 5);
+    EXPECT_EQ(sheet.lblPoints->text(), "4.6");
+
+    Dispatch({"vq3"});
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(sheet.VQ[static_cast<size_t>(i)]->isVisibleTo(&sheet), i == 2) << i;
 }
 
 TEST_F(PlayerMessages, EffectsStartAndEndTheirSlot) {
