@@ -1,5 +1,6 @@
 #include "screens/FrmOptions.h"
 
+#include "core/enter_world.h"
 #include "core/fixed_text.h"
 #include "core/frmQuorin.h"
 #include "core/numbers.h"
@@ -192,7 +193,7 @@ void FrmOptions::ScrollScreen_Change() {
     HideMainWindowControl("Shape1");
     HideWindowNamed("gestiontouchesS");
     HideWindowNamed("FrmtxtQ");
-    if (ApplyScreenSizeHandler) ApplyScreenSizeHandler();
+    ApplyScreenSize();
 }
 
 void FrmOptions::chkLowEffect_Click() {

@@ -1,18 +1,13 @@
 // What the options, key, sheet and guide windows ask of the windows around them: hiding a panel by
-// its window name (a panel that is not loaded needs no hiding), the local player's record, the
-// main window's chat-line frame, and the main window's resizing to the view-size preset, reached
-// through a handler that the main window's owner installs (empty: nothing happens).
+// its window name (a panel that is not loaded needs no hiding), the local player's record and the
+// main window's chat-line frame.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace client {
 
 struct CharacterState;
-
-// Gives the main game window one of its three view sizes from Config/Account.ini [CONFIG] Screen.
-inline std::function<void()> ApplyScreenSizeHandler;
 
 // Hides the loaded top-level window of that name; nothing when none is loaded.
 void HideWindowNamed(std::string_view name);

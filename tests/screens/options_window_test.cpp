@@ -118,16 +118,9 @@ TEST_F(OptionsWindowTest, PresetComesFromTheFileAndAnUnusableOneStaysAtOne) {
 }
 
 TEST_F(OptionsWindowTest, PresetChangeWritesScreenClosesThePanelsAndResizes) {
-    int resized = 0;
-    std::string screenWhenResized;
-    ApplyScreenSizeHandler = [&] {
-        ++resized;
-        screenWhenResized = Config("Screen");
-    };
     frmQuorin& main = MainGameWindow();
     main.show();
-    auto* shape = new QWidget(&main);
-    shape->setObjectName("Shape1");
+    main.Shape1->show();
     FraInfo& sheet = CharacterSheetWindow();
     sheet.show();
     listjoueur& list = PlayerListWindow();
@@ -140,12 +133,13 @@ TEST_F(OptionsWindowTest, PresetChangeWritesScreenClosesThePanelsAndResizes) {
     options.ScrollScreen->setValue(3);
     EXPECT_EQ(Config("Screen"), "3");
     EXPECT_EQ(options.lblScreen->text(), "3");
-    EXPECT_EQ(resized, 1);
-    EXPECT_EQ(screenWhenResized, "3");
+    EXPECT_NEAR(main.WidthTwips(), 14070, 15);
+    EXPECT_NEAR(main.HeightTwips(), 10160, 15);
+    EXPECT_EQ(main.picScreen->size(), QSize(928, 640));
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_FALSE(list.isVisible());
     EXPECT_FALSE(keys.isVisible());
-    EXPECT_TRUE(shape->isHidden());
+    EXPECT_TRUE(main.Shape1->isHidden());
     EXPECT_TRUE(options.isVisible());
     EXPECT_EQ(sound.EffectNames(), std::vector<std::string>{"MENU_Fermer.wav"});
 }

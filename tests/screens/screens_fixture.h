@@ -48,7 +48,6 @@ protected:
         UnloadGuideWindow();
         UnloadPlayerListWindow();
         UnloadMainGameWindow();
-        ApplyScreenSizeHandler = nullptr;
         CloseSound();
         LocalSlot = 0;
         Characters.Resize(1, 0);
