@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/key_input.h"
+#include "platform/plain_text.h"
 #include "platform/screenshot.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
@@ -403,6 +404,24 @@ void frmQuorin::MoveGlued(GluedWindow window, int top, int left) {
     static constexpr const char* kNames[] = {"FrmMenuPlayer", "Menuico", "boutique", "QueteC",
                                              "DemandeTP",     "Lettre",  "photo"};
     if (QWidget* w = LoadedWindow(kNames[static_cast<int>(window)])) MoveToTwips(w, left, top);
+}
+
+// The character sheet's labels that the loop keeps current; the others belong to windows that
+// show them themselves.
+void frmQuorin::SetLabel(LoopLabel label, std::string_view text) {
+    switch (label) {
+    case LoopLabel::InfoName:
+        SetLabelText(CharacterSheetWindow().lblname, text);
+        break;
+    case LoopLabel::InfoClass:
+        SetLabelText(CharacterSheetWindow().Personnage, text);
+        break;
+    case LoopLabel::Currency:
+        SetLabelText(CharacterSheetWindow().lblpiece, text);
+        break;
+    case LoopLabel::HudLevel:
+        break;
+    }
 }
 
 // --- panels the main window owns ---

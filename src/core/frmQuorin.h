@@ -130,6 +130,7 @@ public:
     void HideMainWindow() override;
     void MoveGlued(GluedWindow window, int top, int left) override;
     void StopScreenShake() override;
+    void SetLabel(LoopLabel label, std::string_view text) override;
 
     // What the game keys ask of the windows the main window owns.
     bool ToggleOptionsWindow() override;

@@ -68,6 +68,18 @@ TEST_F(CharacterSheetTest, StatsAndIdentityComeFromTheRecords) {
     EXPECT_EQ(sheet.Personnage->text(), "Guerrier");
 }
 
+TEST_F(CharacterSheetTest, PlayLoopLabelsReachTheSheet) {
+    GameViewWindows& windows = MainGameWindow();
+    windows.SetLabel(LoopLabel::InfoName, "Kaelen");
+    windows.SetLabel(LoopLabel::InfoClass, "Mage");
+    windows.SetLabel(LoopLabel::Currency, "1250");
+    FraInfo& sheet = CharacterSheetWindow();
+    EXPECT_EQ(sheet.lblname->text(), "Kaelen");
+    EXPECT_EQ(sheet.Personnage->text(), "Mage");
+    EXPECT_EQ(sheet.lblpiece->text(), "1250");
+    EXPECT_TRUE(sheet.lblpiece->isHidden());
+}
+
 TEST_F(CharacterSheetTest, OrbsAndTrainingBars) {
     FraInfo& sheet = CharacterSheetWindow();
     sheet.ShowOrb(3);
