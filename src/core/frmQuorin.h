@@ -136,6 +136,13 @@ public:
     bool ToggleOptionsWindow() override;
     void ToggleInfoWindow() override;
     bool TakeGameScreenshot() override;
+    // The world map and the teleport question (panels/world_map_panels.cpp).
+    bool ToggleWorldMap() override;
+    void HideWorldMap() override;
+    int WorldMapCooldown() override;
+    void SetWorldMapCooldown(int seconds) override;
+    int WorldMapLocation() override;
+    void ShowWarpQuestion(std::string_view question) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -11,6 +11,8 @@
 #include "core/sound_options.h"
 #include "net/connection.h"
 #include "net/login_messages.h"
+#include "panels/Amy.h"
+#include "panels/FrmPlayer.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/ini.h"
@@ -113,6 +115,11 @@ std::string StartupErrorText(const ClientError& error) {
 }
 
 void Main() {
+    // Releasing DirectDraw first unloads the windows that show its sheets.
+    OnDirectDrawDestroy = [] {
+        UnloadFriendsWindow();
+        UnloadPlayerHudWindow();
+    };
     try {
         StartClient();
     } catch (const ClientError& error) {

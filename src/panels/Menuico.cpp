@@ -5,6 +5,7 @@
 #include "core/sound.h"
 #include "net/framing.h"
 #include "net/play_senders.h"
+#include "panels/frmCarte.h"
 #include "panels/panel_standins.h"
 #include "platform/window_slot.h"
 

@@ -1,10 +1,11 @@
 // Stand-ins for the windows that entering the game places beside the main game window, until each
-// is built in a file of its own name: the windows kept at the HUD's place (QueteC, DemandeTP,
-// Lettre, photo), the quest icon QueteIcone with its counter lblnum, and the macro bar
-// SpellMacro with its six icon boxes pic1..pic6 (index 0 unused). Each is made hidden on first use,
-// as every window is.
+// is built in a file of its own name: the windows kept at the HUD's place (QueteC, Lettre, photo;
+// the teleport question DemandeTP has its own file and is made here too), the quest icon
+// QueteIcone with its counter lblnum, and the macro bar SpellMacro with its six icon boxes
+// pic1..pic6 (index 0 unused). Each is made hidden on first use, as every window is.
 #pragma once
 
+#include "panels/DemandeTP.h"
 #include "platform/player_window.h"
 #include "platform/surface_view.h"
 
@@ -15,10 +16,6 @@ namespace client {
 class QueteC : public PlayerWindow {
 public:
     QueteC() : PlayerWindow("QueteC") {}
-};
-class DemandeTP : public PlayerWindow {
-public:
-    DemandeTP() : PlayerWindow("DemandeTP") {}
 };
 class Lettre : public PlayerWindow {
 public:

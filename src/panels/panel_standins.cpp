@@ -27,10 +27,6 @@ void ShowOverMain(const char* name, bool place, int left, int top) {
 
 } // namespace
 
-void ShowWorldMap() {
-    ShowOverMain("frmCarte", false, 0, 0);
-}
-
 void ShowVipShop() {
     ShowOverMain("frmVIP", true, 10, 10);
 }

@@ -6,6 +6,7 @@
 #include "panels/FrmMenuPlayer.h"
 #include "panels/FrmPlayer.h"
 #include "panels/Menuico.h"
+#include "panels/frmCarte.h"
 #include "platform/ini.h"
 #include "sample_folder.h"
 #include "support/fake_sound.h"
@@ -221,7 +222,8 @@ TEST_F(IconBar, HotSpotsReachTheirPanels) {
 }
 
 TEST_F(IconBar, MapVipAndRankingAreShownNotToggled) {
-    PlayerWindow map("frmCarte"), vip("frmVIP"), ranking("Classement");
+    frmCarte& map = WorldMapWindow();
+    PlayerWindow vip("frmVIP"), ranking("Classement");
     const frmQuorin& main = MainGameWindow();
     for (int i = 0; i < 2; ++i) {
         ClickAt(2200);
