@@ -97,6 +97,47 @@ bool WriteScreenSkins(const fs::path& folder) {
     return ok;
 }
 
+// The skins of the guild, friends, player-list, duo and teleport-question windows: flat panels of
+// each window's size with the window key colour in the corners.
+bool WriteSocialSkins(const fs::path& folder) {
+    struct Skin {
+        const char* path;
+        int width, height; // pixels
+        QRgb fill;
+    } skins[] = {
+        {"Themes/D/44.yrk", 360, 420, qRgb(40, 30, 24)}, // guild window
+        {"Themes/D/18.yrk", 320, 36, qRgb(70, 50, 30)},  // its administrator bar
+        {"Themes/D/17.yrk", 300, 220, qRgb(40, 30, 24)}, // guild creation
+        {"Themes/D/19.yrk", 280, 200, qRgb(40, 30, 24)}, // successor
+        {"Themes/D/1.yrk", 260, 400, qRgb(24, 40, 32)},  // friends
+        {"Themes/D/2.yrk", 120, 120, qRgb(30, 50, 40)},  // context menu
+        {"Themes/D/24.yrk", 180, 300, qRgb(24, 40, 32)}, // player list
+        {"Themes/D/11.yrk", 240, 40, qRgb(50, 30, 50)},  // duo bar
+        {"Themes/D/10.yrk", 300, 140, qRgb(24, 32, 52)}, // teleport question
+    };
+    const QRgb key = qRgb(255, 150, 150);
+    bool ok = true;
+    for (const Skin& skin : skins) {
+        QImage image(skin.width, skin.height, QImage::Format_RGB32);
+        image.fill(skin.fill);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4 - y; ++x)
+                for (auto [px, py] : {std::pair{x, y},
+                                      {skin.width - 1 - x, y},
+                                      {x, skin.height - 1 - y},
+                                      {skin.width - 1 - x, skin.height - 1 - y}})
+                    image.setPixel(px, py, key);
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG", kPngQuality);
+        std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
+        ScrambleBytes(bytes, kDefaultScramblerKey);
+        ok &= WriteFile(folder, skin.path, bytes.data(), bytes.size());
+    }
+    return ok;
+}
+
 } // namespace
 
 std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
@@ -272,6 +313,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
         ok &= WriteFile(folder, sheet.path, bytes.data(), bytes.size());
     }
     ok &= WriteScreenSkins(folder);
+    ok &= WriteSocialSkins(folder);
     std::vector<uint8_t> valider = ToneWav(880, 0.08), fermer = ToneWav(440, 0.08);
     ok &= WriteFile(folder, "SFX/MENU_Valider.wav", valider.data(), valider.size());
     ok &= WriteFile(folder, "SFX/MENU_Fermer.wav", fermer.data(), fermer.size());
