@@ -296,6 +296,4 @@ void ProcessNpcProjectiles(int npcSlot) {
     }
 }
 
-void RevealNpcText() {}
-
 } // namespace client

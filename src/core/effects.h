@@ -22,8 +22,4 @@ void DrawWarpEffect(int slot);
 void ProcessPlayerProjectiles(int slot);
 void ProcessNpcProjectiles(int npcSlot);
 
-// TEMPORARY stand-in until the NPC-text work lands: the typewriter of the NPC text window advances
-// once per frame.
-void RevealNpcText();
-
 } // namespace client

@@ -13,6 +13,7 @@
 #include "editors/frmMapEditor.h"
 #include "net/login_messages.h"
 #include "panels/FrmPlayer.h"
+#include "panels/QueteIcone.h"
 #include "panels/hud_standins.h"
 #include "panels/FrmInv.h"
 #include "panels/FrmMenuPlayer.h"
@@ -117,7 +118,7 @@ void PlaceHudWindows(frmQuorin& main) {
     hud.SetAlpha(255);
     hud.ShowOwned(&main);
 
-    QueteIcone& quest = HudWindow<QueteIcone>();
+    QueteIcone& quest = QuestCounterWindow();
     const int32_t quests = Characters.Contains(LocalSlot) ? Characters[LocalSlot].QuestCount : 0;
     if (quests != 0) {
         quest.lblnum->setText(QString::number(quests));

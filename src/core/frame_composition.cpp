@@ -6,6 +6,7 @@
 #include "core/game_view_windows.h"
 #include "core/map_drawing.h"
 #include "core/play_loop.h"
+#include "panels/npc_text.h"
 
 #include <charconv>
 

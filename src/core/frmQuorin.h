@@ -144,6 +144,22 @@ public:
     int WorldMapLocation() override;
     void ShowWarpQuestion(std::string_view question) override;
 
+    // The quest windows, the NPC text window and the quest counter beside the HUD (defined with
+    // the quest windows, panels/quest_window_links.cpp).
+    bool ToggleQuestLog() override;
+    void HideQuestLog() override;
+    void SetQuestLogText(std::string_view label, std::string_view text) override;
+    bool NpcTextVisible() override;
+    void ShowNpcFace(int face) override;
+    void ShowTextWindow(std::string_view text) override;
+    void HideNpcText() override;
+    bool HudVisible() override;
+    TwipsRect Hud() override;
+    bool QuestIconVisible() override;
+    void ShowQuestIcon(bool shown) override;
+    void MoveQuestIcon(int top, int left) override;
+    void SetQuestIconCount(int count) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

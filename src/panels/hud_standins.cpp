@@ -4,12 +4,6 @@
 
 namespace client {
 
-QueteIcone::QueteIcone() : PlayerWindow("QueteIcone") {
-    lblnum = new QLabel(this);
-    lblnum->setObjectName("lblnum");
-    lblnum->setTextFormat(Qt::PlainText);
-}
-
 SpellMacro::SpellMacro() : PlayerWindow("SpellMacro") {
     for (int n = 1; n <= 6; ++n) {
         pic[n] = new PictureBox(this);
@@ -41,7 +35,6 @@ CLIENT_HUD_WINDOW(QueteC)
 CLIENT_HUD_WINDOW(DemandeTP)
 CLIENT_HUD_WINDOW(Lettre)
 CLIENT_HUD_WINDOW(photo)
-CLIENT_HUD_WINDOW(QueteIcone)
 CLIENT_HUD_WINDOW(SpellMacro)
 #undef CLIENT_HUD_WINDOW
 

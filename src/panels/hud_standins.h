@@ -1,8 +1,8 @@
 // Stand-ins for the windows that entering the game places beside the main game window, until each
 // is built in a file of its own name: the windows kept at the HUD's place (QueteC, Lettre, photo;
-// the teleport question DemandeTP has its own file and is made here too), the quest icon
-// QueteIcone with its counter lblnum, and the macro bar SpellMacro with its six icon boxes
-// pic1..pic6 (index 0 unused). Each is made hidden on first use, as every window is.
+// the teleport question DemandeTP has its own file and is made here too) and the macro bar
+// SpellMacro with its six icon boxes pic1..pic6 (index 0 unused). Each is made hidden on first
+// use, as every window is.
 #pragma once
 
 #include "panels/DemandeTP.h"
@@ -24,11 +24,6 @@ public:
 class photo : public PlayerWindow {
 public:
     photo() : PlayerWindow("photo") {}
-};
-class QueteIcone : public PlayerWindow {
-public:
-    QueteIcone();
-    QLabel* lblnum = nullptr;
 };
 class SpellMacro : public PlayerWindow {
 public:
