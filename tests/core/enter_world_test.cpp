@@ -13,6 +13,7 @@
 #include "panels/FrmMenuPlayer.h"
 #include "panels/FrmPlayer.h"
 #include "panels/Menuico.h"
+#include "panels/QueteIcone.h"
 #include "panels/Spellmenu.h"
 #include "panels/frmTrade.h"
 #include "panels/hud_standins.h"
@@ -52,7 +53,7 @@ protected:
         UnloadHudWindow<DemandeTP>();
         UnloadHudWindow<Lettre>();
         UnloadHudWindow<photo>();
-        UnloadHudWindow<QueteIcone>();
+        UnloadQuestCounterWindow();
         UnloadHudWindow<SpellMacro>();
         UnloadSpellMenuWindow();
         UnloadIconBarWindow();
@@ -112,7 +113,7 @@ TEST_F(EnterWorldTest, PlacesTheHudAroundTheMainWindow) {
     EXPECT_TRUE(hud.isVisible());
     EXPECT_TRUE(at(hud, T + 550, L + 150));
     EXPECT_FALSE(hud.Skin().isNull());
-    QueteIcone& quest = HudWindow<QueteIcone>();
+    QueteIcone& quest = QuestCounterWindow();
     EXPECT_TRUE(quest.isVisible());
     EXPECT_EQ(quest.lblnum->text(), "2");
     EXPECT_EQ(quest.Alpha(), 240);
