@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/web_links.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
