@@ -294,6 +294,27 @@ bool WriteHudSkins(const fs::path& folder) {
     return ok;
 }
 
+// The skins of the quest log, the quest counter and the NPC text window, at their windows' sizes
+// in pixels.
+bool WriteQuestSkins(const fs::path& folder) {
+    struct Skin {
+        const char* path;
+        int width, height;
+        QRgb panel;
+    };
+    const Skin skins[] = {
+        {"Themes/D/34.yrk", 400, 360, 0xFF4B3C2D},
+        {"Themes/D/36.yrk", 18, 18, 0xFF5A4632},
+        {"Themes/D/43.yrk", 520, 120, 0xFF3C3228},
+    };
+    bool ok = true;
+    for (const Skin& s : skins) {
+        std::vector<uint8_t> bytes = PanelSkinPng(s.width, s.height, s.panel);
+        ok &= WriteFile(folder, s.path, bytes.data(), bytes.size());
+    }
+    return ok;
+}
+
 bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& options) {
     bool ok = true;
     ok &= WriteText(folder, "Config/Account.ini",
@@ -319,6 +340,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     ok &= WriteFile(folder, "SFX/MENU_Fermer.wav", fermer.data(), fermer.size());
     ok &= WriteItemPanelSkins(folder);
     ok &= WriteHudSkins(folder);
+    ok &= WriteQuestSkins(folder);
     std::error_code ec;
     for (const char* name : {"Maps", "Music", "SFX"}) {
         fs::create_directories(folder / name, ec);
