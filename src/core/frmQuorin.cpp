@@ -9,7 +9,9 @@
 #include "core/sound.h"
 #include "core/startup.h"
 #include "net/framing.h"
+#include "panels/FrmHDV.h"
 #include "panels/FrmPlayer.h"
+#include "panels/Spellmenu.h"
 #include "panels/frmInfoBulle.h"
 #include "panels/listjoueur.h"
 #include "platform/clock.h"
@@ -432,6 +434,23 @@ bool frmQuorin::ToggleOptionsWindow() {
 
 void frmQuorin::ToggleInfoWindow() {
     client::ToggleInfoWindow();
+}
+
+bool frmQuorin::AuctionVisible() {
+    return AuctionHouseVisible();
+}
+
+void frmQuorin::ShowAuctionHouse() {
+    AuctionHouseWindow().OpenOnBuyPage(this);
+}
+
+std::string frmQuorin::AuctionSearchText() {
+    FrmHDV* w = LoadedAuctionHouseWindow();
+    return w ? w->SearchText() : std::string();
+}
+
+void frmQuorin::SetMacroTooltip(int n, std::string_view text) {
+    SetMacroSlotTip(n, text);
 }
 
 bool frmQuorin::TakeGameScreenshot() {

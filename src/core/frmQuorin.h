@@ -131,6 +131,7 @@ public:
     void MoveGlued(GluedWindow window, int top, int left) override;
     void StopScreenShake() override;
     void SetLabel(LoopLabel label, std::string_view text) override;
+    void SetMacroTooltip(int n, std::string_view text) override;
 
     // What the game keys ask of the windows the main window owns.
     bool ToggleOptionsWindow() override;
@@ -159,6 +160,9 @@ public:
     void ShowQuestIcon(bool shown) override;
     void MoveQuestIcon(int top, int left) override;
     void SetQuestIconCount(int count) override;
+    bool AuctionVisible() override;
+    void ShowAuctionHouse() override;
+    std::string AuctionSearchText() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -12,9 +12,10 @@
 
 namespace client {
 
-// The page state of the auction house (its page 1 is the first).
+// The page state of the auction house (its page 1 is the first), as the server last sent it.
 struct AuctionPagingState {
     int32_t CurrentPage = 1;
+    int32_t PageCount = 0;
 };
 inline AuctionPagingState AuctionPaging;
 

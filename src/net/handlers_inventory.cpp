@@ -3,9 +3,10 @@
 // "hdvvente". Every server-given slot, inventory slot and item number is checked before it is
 // stored: a bad one raises error 9 for the dispatcher's trap (nothing of the message is stored once
 // a check fails, since each check comes before the stores). The auction-house messages
-// ("refreshhdv", "hdvitempage", "hdvvente") are accepted and ignored until that window exists.
+// ("refreshhdv", "hdvitempage", "hdvvente") live in net/auction_messages.
 #include "core/definitions.h"
 #include "core/player_table.h"
+#include "net/auction_messages.h"
 #include "net/dispatch.h"
 #include "net/handlers.h"
 #include "core/frmQuorin.h"
@@ -141,6 +142,7 @@ void RegisterInventoryHandlers() {
     SetMessageHandler("playerinv", OnPlayerInv);
     SetMessageHandler("playerinvupdate", OnPlayerInvUpdate);
     SetMessageHandler("playerworneq", OnPlayerWornEq);
+    RegisterAuctionHandlers();
 }
 
 } // namespace client

@@ -4,14 +4,6 @@
 
 namespace client {
 
-SpellMacro::SpellMacro() : PlayerWindow("SpellMacro") {
-    for (int n = 1; n <= 6; ++n) {
-        pic[n] = new PictureBox(this);
-        pic[n]->setObjectName(QStringLiteral("pic%1").arg(n));
-        pic[n]->setGeometry(4 + (n - 1) * 36, 4, 32, 32);
-    }
-}
-
 template <class W> static WindowSlot<W>& SlotOf() {
     static WindowSlot<W> slot;
     return slot;

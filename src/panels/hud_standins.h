@@ -1,11 +1,12 @@
 // Stand-ins for the windows that entering the game places beside the main game window, until each
 // is built in a file of its own name: the windows kept at the HUD's place (QueteC, Lettre, photo;
-// the teleport question DemandeTP has its own file and is made here too) and the macro bar
-// SpellMacro with its six icon boxes pic1..pic6 (index 0 unused). Each is made hidden on first
-// use, as every window is.
+// the teleport question DemandeTP has its own file and is made here too). Each is made hidden on
+// first use, as every window is; the same accessors serve the macro bar SpellMacro
+// (panels/SpellMacro.h).
 #pragma once
 
 #include "panels/DemandeTP.h"
+#include "panels/SpellMacro.h"
 #include "platform/player_window.h"
 #include "platform/surface_view.h"
 
@@ -24,11 +25,6 @@ public:
 class photo : public PlayerWindow {
 public:
     photo() : PlayerWindow("photo") {}
-};
-class SpellMacro : public PlayerWindow {
-public:
-    SpellMacro();
-    PictureBox* pic[7]{};
 };
 
 // The window of class W, made hidden on first use; the loaded one or nullptr; unloading it.
