@@ -8,6 +8,7 @@
 #include "platform/host_info.h"
 #include "platform/text_encoding.h"
 #include "screens/Chargement.h"
+#include "screens/FraCle.h"
 #include "screens/FraNew.h"
 #include "screens/FraNewPers.h"
 #include "screens/FraWAIT.h"
@@ -203,24 +204,38 @@ void UnloadAccountCreation() {
 void UnloadCharacterCreation() {
     Unload(g_creation);
 }
+void UnloadPasswordChange() {
+    Unload(g_passwordChange);
+}
+void ShowCharacterChoiceAgain() {
+    if (g_choice) g_choice->show();
+}
 
 void OpenCharacterCreation() {
     if (!g_creation) g_creation = new FraNewPers(&MainMenuWindow());
-    g_creation->txtName->clear();
+    g_creation->txtname->clear();
     g_creation->cmbClass->clear();
     for (long n = 0; n <= MaxClassIndex; ++n)
         g_creation->cmbClass->addItem(ToQString(Trimmed(ClassTemplates[n].Name)));
     g_creation->cmbClass->setCurrentIndex(0);
+    CentreOn(g_creation, CharacterChoiceWindow() ? static_cast<QWidget*>(CharacterChoiceWindow())
+                                                 : &MainMenuWindow());
     ShowModal(g_creation);
 }
 
 void ShowAccountCreation() {
-    if (!g_newAccount) g_newAccount = new FraNew(&MainMenuWindow());
+    if (!g_newAccount) {
+        g_newAccount = new FraNew(&MainMenuWindow());
+        CentreOn(g_newAccount, &MainMenuWindow());
+    }
     g_newAccount->ShowOwned(&MainMenuWindow());
 }
 
 void ShowPasswordChange() {
-    if (!g_passwordChange) g_passwordChange = new FraCle(&MainMenuWindow());
+    if (!g_passwordChange) {
+        g_passwordChange = new FraCle(&MainMenuWindow());
+        CentreOn(g_passwordChange, &MainMenuWindow());
+    }
     ShowModal(g_passwordChange);
 }
 

@@ -37,6 +37,9 @@ void ShowCharacterChoice(const std::array<CharacterSlotInfo, 3>& entries);
 void UnloadCharacterChoice();
 void UnloadAccountCreation();
 void UnloadCharacterCreation();
+void UnloadPasswordChange();
+// Shows the character choice again when it is loaded (the character creation was closed).
+void ShowCharacterChoiceAgain();
 // The account-creation window (modeless) and the password change (modal).
 void ShowAccountCreation();
 void ShowPasswordChange();

@@ -15,7 +15,8 @@ const std::array<std::string, 4>& SampleClientTokens();
 void WriteClientTokens(const std::filesystem::path& folder);
 
 // The login road's part of a sample folder: the tokens and the skins of the login screen, its
-// background animation, the character choice, the wait box and the loading window (Themes/L).
+// background animation, the character choice, the wait box, the loading window, the account windows
+// and the character creation (Themes/L, the big character pictures in Themes/N).
 bool WriteLoginSample(const std::filesystem::path& folder);
 
 } // namespace client::tools
