@@ -21,9 +21,10 @@ FraNew::FraNew(QWidget* owner) : PlayerWindow("FraNew", owner) {
     SetSkin("Themes/L/11.yrk");
     animation = std::make_unique<BackgroundAnimation>(this, kAnimationSkins);
 
-    static constexpr const char* kCaptions[4] = {"Nom du compte :", "Mot de passe :",
-                                                 "Confirmer mot de passe :",
-                                                 "Votre cl\xE9 de s\xE9" "curit\xE9 :"};
+    static constexpr const char* kCaptions[4] = {
+        "Nom du compte :", "Mot de passe :", "Confirmer mot de passe :",
+        "Votre cl\xE9 de s\xE9"
+        "curit\xE9 :"};
     QLineEdit** boxes[4] = {&compte, &motdepasse, &confirm, &cledesecurite};
     for (int i = 0; i < 4; ++i) {
         int top = 1200 + 720 * i;

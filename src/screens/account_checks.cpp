@@ -36,7 +36,9 @@ FormCheck CheckAccountCreation(std::string_view account, std::string_view passwo
     std::string name = TrimSpaces(account), pass = TrimSpaces(password);
     std::string confirm = TrimSpaces(confirmation), key = TrimSpaces(securityKey);
     if (pass != confirm) return Refused("Erreur de confirmation de mot de passe.");
-    if (pass == key) return Refused("Le mot de passe doit \xEAtre diff\xE9rent de la cl\xE9 de s\xE9" "curit\xE9.");
+    if (pass == key)
+        return Refused("Le mot de passe doit \xEAtre diff\xE9rent de la cl\xE9 de s\xE9"
+                       "curit\xE9.");
     if (name.empty()) return {FormCheck::Outcome::Silent, {}};
     if (!LengthWithin(name, 4, 24))
         return Refused("Le nombre de lettres pour le compte est minimum 4 et maximum 24");
@@ -46,8 +48,10 @@ FormCheck CheckAccountCreation(std::string_view account, std::string_view passwo
         return Refused("Le nombre de lettres pour le mot de passe est minimum 4 et maximum 24");
     if (!OnlyLettersAndDigits(pass))
         return Refused("Ton mot de passe ne doit contenir que des lettres et des chiffres.");
-    if (!LengthWithin(key, 4, 24)) return Refused("Le nombre de lettres pour la cl\xE9 est minimum 4 et maximum 24");
-    if (!OnlyLettersAndDigits(key)) return Refused("Ta Cl\xE9 ne doit contenir que des lettres et des chiffres.");
+    if (!LengthWithin(key, 4, 24))
+        return Refused("Le nombre de lettres pour la cl\xE9 est minimum 4 et maximum 24");
+    if (!OnlyLettersAndDigits(key))
+        return Refused("Ta Cl\xE9 ne doit contenir que des lettres et des chiffres.");
     return {};
 }
 
@@ -63,12 +67,15 @@ FormCheck CheckPasswordChange(std::string_view account, std::string_view securit
         return Refused("Ton nouveau mot de passe doit contenir minimum 6 lettres et maximum 24 lettres");
     if (!OnlyLettersAndDigits(pass)) return Refused(kOnlyLettersAndDigits);
     if (!OnlyLettersAndDigits(key)) return Refused(kOnlyLettersAndDigits);
-    if (name.empty() || pass.empty() || key.empty()) return Refused("Merci de remplir la totalit\xE9 des champs !");
+    if (name.empty() || pass.empty() || key.empty())
+        return Refused("Merci de remplir la totalit\xE9 des champs !");
     return {};
 }
 
 FormCheck CheckCharacterCreation(std::string_view portraitValue, std::string_view name) {
-    if (Val(portraitValue) < 0) return Refused(" aucune classe selection\xE9" "e");
+    if (Val(portraitValue) < 0)
+        return Refused(" aucune classe selection\xE9"
+                       "e");
     std::string trimmed = TrimSpaces(name);
     if (trimmed.empty()) return {FormCheck::Outcome::Silent, {}};
     if (!OnlyLettersAndDigits(trimmed))

@@ -215,7 +215,8 @@ void OpenCharacterCreation() {
     if (!g_creation) g_creation = new FraNewPers(&MainMenuWindow());
     g_creation->txtname->clear();
     g_creation->cmbClass->clear();
-    for (long n = 0; n <= MaxClassIndex; ++n)
+    // Only classes the class table holds: opened before any table arrived, the list stays empty.
+    for (long n = 0; n <= MaxClassIndex && ClassTemplates.Contains(n); ++n)
         g_creation->cmbClass->addItem(ToQString(Trimmed(ClassTemplates[n].Name)));
     g_creation->cmbClass->setCurrentIndex(0);
     CentreOn(g_creation, CharacterChoiceWindow() ? static_cast<QWidget*>(CharacterChoiceWindow())

@@ -63,16 +63,30 @@ struct AccountCase {
 TEST_F(AccountWindows, AccountCreationRefusalsSendNothing) {
     const AccountCase cases[] = {
         // Password and key both empty: refused as equal even before the name is looked at.
-        {"", "", "", "", "Le mot de passe doit \xEAtre diff\xE9rent de la cl\xE9 de s\xE9" "curit\xE9."},
+        {"", "", "", "",
+         "Le mot de passe doit \xEAtre diff\xE9rent de la cl\xE9 de s\xE9"
+         "curit\xE9."},
         {"bobby", "abcd", "abce", "wxyz", "Erreur de confirmation de mot de passe."},
-        {"bobby", "Abcd", "Abcd ", "Abcd", "Le mot de passe doit \xEAtre diff\xE9rent de la cl\xE9 de s\xE9" "curit\xE9."},
+        {"bobby", "Abcd", "Abcd ", "Abcd",
+         "Le mot de passe doit \xEAtre diff\xE9rent de la cl\xE9 de s\xE9"
+         "curit\xE9."},
         {"   ", "abcd", "abcd", "wxyz", ""},
         {"bob", "abcd", "abcd", "wxyz", "Le nombre de lettres pour le compte est minimum 4 et maximum 24"},
-        {"bo by", "abcd", "abcd", "wxyz", "Le nom de ton compte ne doit contenir que des lettres et des chiffres."},
-        {"b\xE9" "bey", "abcd", "abcd", "wxyz", "Le nom de ton compte ne doit contenir que des lettres et des chiffres."},
-        {"bobby", "abc", "abc", "wxyz", "Le nombre de lettres pour le mot de passe est minimum 4 et maximum 24"},
-        {"bobby", "ab\xE9" "d", "ab\xE9" "d", "wxyz", "Ton mot de passe ne doit contenir que des lettres et des chiffres."},
-        {"bobby", "ab-d", "ab-d", "wxyz", "Ton mot de passe ne doit contenir que des lettres et des chiffres."},
+        {"bo by", "abcd", "abcd", "wxyz",
+         "Le nom de ton compte ne doit contenir que des lettres et des chiffres."},
+        {"b\xE9"
+         "bey",
+         "abcd", "abcd", "wxyz", "Le nom de ton compte ne doit contenir que des lettres et des chiffres."},
+        {"bobby", "abc", "abc", "wxyz",
+         "Le nombre de lettres pour le mot de passe est minimum 4 et maximum 24"},
+        {"bobby",
+         "ab\xE9"
+         "d",
+         "ab\xE9"
+         "d",
+         "wxyz", "Ton mot de passe ne doit contenir que des lettres et des chiffres."},
+        {"bobby", "ab-d", "ab-d", "wxyz",
+         "Ton mot de passe ne doit contenir que des lettres et des chiffres."},
         {"bobby", "abcd", "abcd", "xyz", "Le nombre de lettres pour la cl\xE9 est minimum 4 et maximum 24"},
         {"bobby", "abcd", "abcd", "wx yz", "Ta Cl\xE9 ne doit contenir que des lettres et des chiffres."},
     };
@@ -155,7 +169,10 @@ TEST_F(AccountWindows, PasswordChangeRefusalsSendNothing) {
         {"bobby", "abcde", "abcde",
          "Ton nouveau mot de passe doit contenir minimum 6 lettres et maximum 24 lettres"},
         {"bobby", "abcde", "abc-def", onlyLetters},
-        {"bobby", "abcde", "abc\xE9" "def", onlyLetters},
+        {"bobby", "abcde",
+         "abc\xE9"
+         "def",
+         onlyLetters},
         // A key with a blank inside is refused with the new password's text.
         {"bobby", "ab cde", "abcdef", onlyLetters},
         {"  ", "abcde", "abcdef", "Merci de remplir la totalit\xE9 des champs !"},
@@ -227,7 +244,9 @@ TEST_F(AccountWindows, CharacterCreationRefusalsSendNothing) {
         const char* name;
         const char* refusal;
     } const cases[] = {
-        {"-1", "Goku", " aucune classe selection\xE9" "e"},
+        {"-1", "Goku",
+         " aucune classe selection\xE9"
+         "e"},
         {nullptr, "   ", ""},
         {nullptr, "Go ku", "le nom de votre compte ne doit contenir que des lettres et des chiffres."},
         {nullptr, "Gok\xFB", "le nom de votre compte ne doit contenir que des lettres et des chiffres."},
@@ -306,8 +325,8 @@ TEST_F(AccountWindows, CharacterCreationLockedPortraits) {
 // The class list comes from the class table of "classesdata"; a creation unloads the window and
 // ends its modal wait.
 TEST_F(AccountWindows, CharacterCreationTakesTheClassList) {
-    std::string classes = Wire({"classesdata", "1", "Guerrier", "10", "5", "20", "8", "6", "4", "1", "Mage", "6",
-                                "10", "12", "5", "8", "6", "2"});
+    std::string classes = Wire({"classesdata", "1", "Guerrier", "10", "5", "20", "8", "6", "4", "1", "Mage",
+                                "6", "10", "12", "5", "8", "6", "2"});
     HandleServerMessage(classes.substr(0, classes.size() - 1));
     ASSERT_EQ(MaxClassIndex, 1);
     ChosenSlot = 2;
@@ -331,6 +350,24 @@ TEST_F(AccountWindows, CharacterCreationTakesTheClassList) {
     EXPECT_EQ(CharacterCreationWindow(), nullptr);
     EXPECT_EQ(sent.Only(), Wire({"addachara", "Krilin", "2", "2"}));
     EXPECT_TRUE(WaitBoxVisible());
+}
+
+// Opened before any class table arrived, the creation neither ends the client nor shifts the
+// character number.
+TEST_F(AccountWindows, CharacterCreationBeforeAnyClassTable) {
+    ClassTemplates.Resize(0, -1);
+    MaxClassIndex = 0;
+    ChosenSlot = 1;
+    QTimer::singleShot(0, [&] {
+        FraNewPers* window = CharacterCreationWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->cmbClass->count(), 0);
+        window->perso_Click(5);
+        window->txtname->setText("Krilin");
+        window->Label8_Click();
+    });
+    OpenCharacterCreation();
+    EXPECT_EQ(sent.Only(), Wire({"addachara", "Krilin", "3", "1"}));
 }
 
 // Closing the creation brings back the character choice as it was.
