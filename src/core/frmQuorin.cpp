@@ -92,6 +92,7 @@ frmQuorin::frmQuorin() : PlayerWindow("frmQuorin") {
     picScreen->setObjectName("picScreen");
     picScreen->setGeometry(kViewLeft, kViewTop, 704, 448);
     picScreen->setFocusPolicy(Qt::StrongFocus);
+    picScreen->setMouseTracking(true);
     picScreen->hide();
 
     Shape1 = MakeBox(picScreen, "Shape1", QRect(0, 418, 704, 24), false);
@@ -469,6 +470,25 @@ bool frmQuorin::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) return PreviewKey(watched, static_cast<QKeyEvent*>(event));
         return false;
+    }
+    if (watched == txtMyTextBox) {
+        // The line's own handling follows: its key-down sees the text before the key acts.
+        if (type == QEvent::KeyPress) txtMyTextBox_KeyDown(VirtualKeyOf(*static_cast<QKeyEvent*>(event)));
+        if (type == QEvent::MouseButtonPress) txtMyTextBox_MouseDown();
+        return false;
+    }
+    if (watched == picScreen && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(e->button()) : e->buttons();
+        const int button = (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0) |
+                           (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
+        const int shift = (e->modifiers().testFlag(Qt::ShiftModifier) ? 1 : 0) |
+                          (e->modifiers().testFlag(Qt::ControlModifier) ? 2 : 0) |
+                          (e->modifiers().testFlag(Qt::AltModifier) ? 4 : 0);
+        const auto x = static_cast<float>(e->position().x()), y = static_cast<float>(e->position().y());
+        type == QEvent::MouseButtonPress ? picScreen_MouseDown(button, shift, x, y) : picScreen_MouseMove(button, shift, x, y);
+        // The frame behind the view does not see the press (it would start a drag).
+        return true;
     }
     if (watched == Picture1) {
         const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||

@@ -63,6 +63,17 @@ public:
     void Picture1_MouseMove(int x, int y);
     void Picture1_MouseUp();
 
+    // The chat input line: every key-down before the key acts (Enter sends the line), and a press
+    // that opens the chat window. ActivateChatLine shows the line with its frame and gives it the
+    // keys (chat mode).
+    void txtMyTextBox_KeyDown(int keyCode);
+    void txtMyTextBox_MouseDown();
+    void ActivateChatLine();
+
+    // The game view's mouse (buttons 1 left, 2 right; view pixels).
+    void picScreen_MouseDown(int button, int shift, float x, float y);
+    void picScreen_MouseMove(int button, int shift, float x, float y);
+
     // The answer boxes and the minimise labels.
     void Label1_Click();  // accept the proposed quest
     void Label4_Click();  // refuse it
@@ -85,6 +96,8 @@ public:
     // Seconds before the next guarded chat message may be sent.
     uint8_t Cooldown = 0;
     int DragImg = 0, DragX = 0, DragY = 0;
+    // The tile whose ground-item hover text was computed last.
+    int32_t LastHoverX = -1, LastHoverY = -1;
 
     PictureBox* Picture1 = nullptr;
     SurfaceView* picScreen = nullptr;
@@ -163,6 +176,8 @@ public:
     bool AuctionVisible() override;
     void ShowAuctionHouse() override;
     std::string AuctionSearchText() override;
+    // The chat window (panels/chat.cpp) and the chat line (core/chat_line.cpp).
+    void OpenChatBox() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -70,6 +70,11 @@ public:
     virtual void ShowAuctionHouse() {}
     virtual std::string AuctionSearchText() { return {}; }
 
+    // The letter window Lettre with its text, and the picture window photo with picture `number`
+    // (the caller plays the opening sound).
+    virtual void ShowLetter(std::string_view /*text*/) {}
+    virtual void ShowPicture(std::string_view /*numberText*/) {}
+
     // F12: the main window's picture saved as the next free screenshot; true when a file was
     // written (its notice timer then runs).
     virtual bool TakeGameScreenshot() { return false; }
