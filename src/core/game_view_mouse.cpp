@@ -12,6 +12,8 @@
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 
+#include <cmath>
+
 namespace client {
 
 GameViewEditorHooks& EditorHooks() {
@@ -20,7 +22,10 @@ GameViewEditorHooks& EditorHooks() {
 }
 
 int32_t ViewToTile(float viewPixel, int32_t cameraTile) {
-    return RoundToInt32(static_cast<double>(viewPixel) + static_cast<double>(cameraTile) * 32) / 32;
+    // The whole pixel the position lies in: rounding would give a press in a tile's last half
+    // pixel to the next tile.
+    const double mapPixel = std::floor(static_cast<double>(viewPixel)) + static_cast<double>(cameraTile) * 32;
+    return RoundToInt32(std::floor(mapPixel / 32));
 }
 
 bool HasAttributeDialog(uint8_t attribute) {
@@ -55,6 +60,11 @@ bool EditAttributeInstead(int32_t column, int32_t row) {
     return true;
 }
 
+// The map pixel holding a view position: the whole pixel it lies in plus the camera's tiles.
+float MapPixel(float viewPixel, int32_t cameraTile) {
+    return std::floor(viewPixel) + static_cast<float>(cameraTile * 32);
+}
+
 void HideWindowNamed(std::string_view name) {
     if (QWidget* w = LoadedWindow(name)) w->hide();
 }
@@ -87,8 +97,8 @@ void frmQuorin::picScreen_MouseDown(int button, int shift, float x, float y) {
     }
     if (button == kRightButton && MapEditing && EditAttributeInstead(column, row)) return;
 
-    const float mapX = x + static_cast<float>(CameraTileX * 32);
-    const float mapY = y + static_cast<float>(CameraTileY * 32);
+    const float mapX = MapPixel(x, CameraTileX);
+    const float mapY = MapPixel(y, CameraTileY);
     if (editingPress) {
         if (hooks.OnMapEditorMouse) hooks.OnMapEditorMouse(button, shift, mapX, mapY);
         return;
@@ -106,8 +116,7 @@ void frmQuorin::picScreen_MouseDown(int button, int shift, float x, float y) {
 void frmQuorin::picScreen_MouseMove(int button, int shift, float x, float y) {
     GameViewEditorHooks& hooks = EditorHooks();
     if (MapEditing && hooks.OnMapEditorMouse)
-        hooks.OnMapEditorMouse(button, shift, x + static_cast<float>(CameraTileX * 32),
-                               y + static_cast<float>(CameraTileY * 32));
+        hooks.OnMapEditorMouse(button, shift, MapPixel(x, CameraTileX), MapPixel(y, CameraTileY));
     HoverTileX = ViewToTile(x, CameraTileX);
     HoverTileY = ViewToTile(y, CameraTileY);
     MouseViewX = RoundToInt32(x);

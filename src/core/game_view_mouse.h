@@ -5,7 +5,7 @@
 //
 // Coordinates: view pixels from the view's top-left corner. A view pixel (x, y) lies on the map
 // pixel (x + CameraTileX * 32, y + CameraTileY * 32): the camera's fine scroll is not added. The
-// tile is that map pixel, rounded, divided by 32.
+// tile is the one holding that map pixel (a fractional position counts in the pixel it lies in).
 //
 // The map, path and quest editors act through hooks that they install; an empty hook does nothing.
 #pragma once

@@ -69,7 +69,10 @@ void AppendLine(QTextEdit* box, std::string_view text, int colour) {
     box->ensureCursorVisible();
 }
 
-frmQuorin* Main() { return LoadedMainGameWindow(); }
+// The main game window when one is loaded.
+frmQuorin* Main() {
+    return dynamic_cast<frmQuorin*>(LoadedWindow("frmQuorin"));
+}
 
 } // namespace
 

@@ -84,7 +84,7 @@ TEST(ReceiveData, ArrivalInsideAHandlerIsCutFromTheSameBuffer) {
         }
     });
     ReceiveData("sound\xED"
-                "msgbull\xED"
+                "BANKPORT\xED"
                 "sound\xED");
     ReceiveData("sg\xED"
                 "sound\0"

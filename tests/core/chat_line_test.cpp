@@ -1,0 +1,173 @@
+#include "core/definitions.h"
+#include "core/frmQuorin.h"
+#include "panels/chat.h"
+#include "panels/frmInfoBulle.h"
+#include "platform/text_encoding.h"
+#include "support/world_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace client {
+namespace {
+
+using Sent = std::vector<std::string>;
+
+class ChatLine : public test::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Emoticons.Resize(0, MaxEmoticons);
+        for (auto& e : Emoticons) e = EmoticonEntry{0, "/"};
+        Emoticons[3].Command = "/danse ";
+        Me().Access = 0;
+        Me().MoveKind = 0;
+        Me().RequestPending = 0;
+        for (auto& p : Me().ChatPartners) p.clear();
+        window = std::make_unique<frmQuorin>();
+        SetGamePanels(&panels);
+        window->Tmrquizz->stop(); // past the first five seconds
+    }
+    void TearDown() override {
+        UnloadChatWindow();
+        window.reset();
+        WorldTest::TearDown();
+    }
+
+    // Types `line` into the chat line and presses Enter; returns what was sent.
+    Sent EnterQ(const QString& line) {
+        InfoBulle().txtbox->clear();
+        window->txtMyTextBox->setText(line);
+        window->txtMyTextBox_KeyDown(13);
+        EXPECT_TRUE(window->txtMyTextBox->text().isEmpty());
+        EXPECT_TRUE(ChatText.empty());
+        return sent.Take();
+    }
+    Sent Enter(std::string_view line) { return EnterQ(ToQString(line)); }
+    static std::string Bubble() { return FromQString(InfoBulle().txtbox->toPlainText()); }
+
+    std::unique_ptr<frmQuorin> window;
+};
+
+TEST_F(ChatLine, EachPrefixAndCommandSendsItsMessage) {
+    struct Case {
+        std::string line;
+        uint8_t access;
+        Sent sent;
+        std::string bubble;
+    };
+    const Case cases[] = {
+        {"'a tous", 0, {"broadcastmsg|a tous|$"}, ""},
+        {"'   ", 0, {}, ""},
+        {"=admins ici", 0, {"adminmsg|admins ici$"}, ""},
+        {"=", 0, {}, ""},
+        {"\"bonjour monde", 0, {"globalmsg|bonjour monde$"}, ""},
+        {"*la guilde", 0, {"guildemsg|la guilde|$"}, ""},
+        {"!Bulma salut toi", 0, {"playermsg|Bulma|salut toi|$"}, ""},
+        {"!Bulma", 0, {}, "Utiliser: !nomjoueur msgici"},
+        {"!Bulma   ", 0, {}, "Utiliser: !nomjoueur msgici"},
+        {"/r 42", 0, {"repquizz|42$"}, ""},
+        {"/rien", 0, {"repquizz|en$"}, ""},
+        {"/R 42", 0, {"checkcommands|/R 42|$"}, ""},
+        {"/loc", 1, {"checkcommands|/loc|$"}, ""},
+        {"/LOC", 2, {"REQUESTLOCATION|$"}, ""},
+        {" /danse", 0, {"checkemoticons|3|$"}, ""},
+        {"/", 0, {"checkcommands|/|$"}, ""},
+        {"/kick Bulma", 0, {"checkcommands|/kick Bulma|$"}, ""},
+        {"    ", 0, {}, ""},
+        {"bonjour", 0, {"saymsg|bonjour|$"}, ""},
+    };
+    for (const Case& c : cases) {
+        Me().Access = c.access;
+        window->Cooldown = 0;
+        EXPECT_EQ(Enter(c.line), c.sent) << c.line;
+        EXPECT_EQ(Bubble(), c.bubble) << c.line;
+    }
+}
+
+TEST_F(ChatLine, FramingBytesTypedInTheLineNeverSplitAMessage) {
+    // 237 is an accented letter the player can type; 0 can come from a paste.
+    QString line = ToQString("bon\xEDjour");
+    line.insert(1, QChar(0));
+    EXPECT_EQ(EnterQ(line), (Sent{"saymsg|bonjour|$"}));
+    EXPECT_EQ(EnterQ(ToQString("/r r\xE9ponse\xED")), (Sent{"repquizz|r\xE9ponse$"}));
+    window->Cooldown = 0;
+    EXPECT_EQ(EnterQ(ToQString("!Bul\xEDma mot\xEDs")), (Sent{"playermsg|Bulma|mots|$"}));
+}
+
+TEST_F(ChatLine, QuizAnswersWaitForTheFirstSeconds) {
+    window->Tmrquizz->start();
+    EXPECT_EQ(Enter("/r 42"), Sent{});
+    window->Tmrquizz_Timer();
+    EXPECT_EQ(Enter("/r 42"), (Sent{"repquizz|42$"}));
+}
+
+TEST_F(ChatLine, GuardedChannelsShareTheAntiFloodPause) {
+    EXPECT_EQ(Enter("bonjour"), (Sent{"saymsg|bonjour|$"}));
+    const std::string wait2 = "Protection Anti-Flood, Merci d'attendre 2 secondes avant de pouvoir envoyer un "
+                              "nouveau message.";
+    EXPECT_EQ(Enter("encore"), Sent{});
+    EXPECT_EQ(Bubble(), wait2);
+    EXPECT_EQ(Enter("*guilde"), Sent{});
+    EXPECT_EQ(Bubble(), wait2);
+    // Not guarded: the global and administrator channels go out meanwhile.
+    EXPECT_EQ(Enter("\"global"), (Sent{"globalmsg|global$"}));
+
+    clock.Advance(1000);
+    window->tmrAntiFlood_Timer();
+    EXPECT_EQ(Enter("!Bulma salut"), Sent{});
+    EXPECT_EQ(Bubble(), "Protection Anti-Flood, Merci d'attendre 1 secondes avant de pouvoir envoyer un "
+                        "nouveau message.");
+    clock.Advance(1000);
+    window->tmrAntiFlood_Timer();
+    EXPECT_EQ(Enter("'annonce"), (Sent{"broadcastmsg|annonce|$"}));
+    EXPECT_EQ(window->Cooldown, 2);
+}
+
+TEST_F(ChatLine, PlainTextGoesToThePrivateTabInViewWithoutPause) {
+    Me().ChatPartners[2] = "Bulma";
+    ChatWindow().Name_Click(2);
+    EXPECT_EQ(Enter("salut"), (Sent{"sendchat|salut|Bulma|$"}));
+    EXPECT_EQ(Enter("ca va"), (Sent{"sendchat|ca va|Bulma|$"}));
+    ChatWindow().ChatGlobal_Click();
+    EXPECT_EQ(Enter("tous"), (Sent{"saymsg|tous|$"}));
+}
+
+TEST_F(ChatLine, RefreshIsRefusedWhileMovingOrWaiting) {
+    Me().MoveKind = 1;
+    EXPECT_EQ(Enter("/refresh"), Sent{});
+    EXPECT_EQ(Bubble(), "Impossible en mouvement");
+    Me().MoveKind = 0;
+    EXPECT_EQ(Enter("/Refresh"), (Sent{"refresh|$"}));
+    EXPECT_TRUE(InputLocked);
+    EXPECT_EQ(Me().RequestPending, 1);
+    EXPECT_EQ(Me().RequestTick, static_cast<int32_t>(clock.Now()));
+    InputLocked = false;
+    EXPECT_EQ(Enter("/refresh"), Sent{});
+    EXPECT_EQ(Bubble(), "Veuillez patientez");
+}
+
+TEST_F(ChatLine, KeyDownCopiesTheLineBeforeTheKeyActs) {
+    window->txtMyTextBox->setText("ab");
+    window->txtMyTextBox_KeyDown('C');
+    EXPECT_EQ(ChatText, "ab");
+    EXPECT_EQ(sent.Take(), Sent{});
+    EXPECT_FALSE(window->Shape1->isHidden());
+}
+
+TEST_F(ChatLine, PressingTheLineOpensTheChatWindowInChatMode) {
+    window->txtMyTextBox_MouseDown();
+    ASSERT_NE(LoadedChatWindow(), nullptr);
+    EXPECT_FALSE(LoadedChatWindow()->isHidden());
+    EXPECT_EQ(Me().ChatActive, 1);
+    EXPECT_FALSE(window->txtMyTextBox->isHidden());
+
+    LoadedChatWindow()->Label4_Click();
+    EXPECT_TRUE(LoadedChatWindow()->isHidden());
+    EXPECT_EQ(Me().ChatActive, 0);
+    EXPECT_TRUE(window->txtMyTextBox->isHidden());
+}
+
+} // namespace
+} // namespace client
