@@ -1,0 +1,195 @@
+#include "core/limits.h"
+#include "core/sound.h"
+#include "platform/ini.h"
+#include "platform/process.h"
+#include "core/player_table.h"
+#include "net/dispatch.h"
+#include "net/login_messages.h"
+#include "panels/chat.h"
+#include "panels/frmInfoBulle.h"
+#include "platform/clock.h"
+#include "platform/text_encoding.h"
+#include "platform/web_links.h"
+#include "support/fake_sound.h"
+#include "support/scripted_dialogs.h"
+#include "support/sent_messages.h"
+#include "support/temp_folder.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace client {
+namespace {
+
+using namespace std::string_literals;
+using Parts = std::vector<std::string>;
+using Sent = std::vector<std::string>;
+
+void Dispatch(const Parts& parts) {
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) text += '\0';
+        text += parts[i];
+    }
+    HandleServerMessage(text);
+}
+
+// One shown line: its text, colour and weight.
+struct Line {
+    std::string text;
+    QRgb colour;
+    bool bold;
+    bool operator==(const Line&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Line& l) {
+    return os << '"' << l.text << "\" #" << std::hex << l.colour << (l.bold ? " bold" : "");
+}
+
+// The non-empty lines of a box, each with the format of its first character.
+std::vector<Line> Lines(QTextEdit* box) {
+    std::vector<Line> out;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty()) continue;
+        const QTextCharFormat f = b.begin().fragment().charFormat();
+        out.push_back({FromQString(b.text()), f.foreground().color().rgb() & 0xFFFFFFu, f.fontWeight() == QFont::Bold});
+    }
+    return out;
+}
+
+class RecordingOpener : public WebOpener {
+public:
+    std::vector<std::string> opened;
+    void Open(std::string_view address) override { opened.emplace_back(address); }
+};
+
+class ChatMessages : public ::testing::Test {
+protected:
+    test::TempAppFolder dir;
+    test::FakeSoundDevice sound;
+    test::SentMessages sent;
+    FakeClock clock{5000};
+
+    void SetUp() override {
+        RestoreDefaultLimits();
+        MaxPlayers = 4;
+        SizeLimitTables();
+        LocalSlot = 1;
+        StorePlayerName(1, "Moi");
+        for (auto& p : Characters[1].ChatPartners) p.clear();
+        ClearIniCache();
+        ASSERT_TRUE(PutIniValue("CONFIG", "Sound", "1", "Config/Account.ini"));
+        for (const char* f : {"SFX/msg.wav", "SFX/MENU_Fermer.wav", "SFX/MENU_Valider.wav"}) dir.Write(f, "RIFF");
+        ASSERT_TRUE(InitSound());
+    }
+    void TearDown() override {
+        UnloadChatWindow();
+        CloseSound();
+    }
+    std::vector<std::string> Sounds() {
+        auto names = sound.EffectNames();
+        sound.effects.clear();
+        return names;
+    }
+};
+
+TEST_F(ChatMessages, ChatLinesReachTheCommonChannelInTheirColour) {
+    const std::string fifty(50, 'a'), fiftyOne = fifty + "b", hundred = fifty + std::string(50, 'c');
+    struct Case {
+        Parts message;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        {{"saymsg", "salut", "12"}, {{"salut", 0xFF0000, true}}},
+        {{"globalmsg", fifty, "15"}, {{fifty, 0xFFFFFF, true}}},
+        {{"playermsg", fiftyOne, "7"}, {{fifty, 0xC0C0C0, true}, {"b", 0xC0C0C0, true}}},
+        {{"mapmsg", hundred, "0"}, {{fifty, 0, true}, {std::string(50, 'c'), 0, true}}},
+        {{"adminmsg", "<b>x</b> <img src=\"Themes/D/4.yrk\">", "9"},
+         {{"<b>x</b> <img src=\"Themes/D/4.yrk\">", 0x0000FF, true}}},
+    };
+    for (const Case& c : cases) {
+        UnloadChatWindow();
+        Dispatch(c.message);
+        EXPECT_EQ(Lines(ChatWindow().txtchat2), c.lines) << c.message[0];
+    }
+    // The markup stayed text: no image, no other weight.
+    EXPECT_EQ(ChatWindow().txtchat2->toHtml().contains("<img"), false);
+}
+
+TEST_F(ChatMessages, AColourOutsideTheSixteenEndsInTheReceptionBox) {
+    test::ScriptedDialogs dialogs;
+    TestExitGuard exits;
+    EXPECT_THROW(Dispatch({"saymsg", "x", "16"}), ProcessExit);
+    ClearReceptionFailure();
+}
+
+TEST_F(ChatMessages, NoticesAndBalloons) {
+    Dispatch({"msgbull", "<i>Bienvenue</i>"});
+    EXPECT_EQ(FromQString(InfoBulle().txtbox->toPlainText()), "<i>Bienvenue</i>");
+    Dispatch({"mapmsg2", "coucou", "3"});
+    EXPECT_EQ(SpeechBalloons[3].Text, "coucou");
+    EXPECT_EQ(SpeechBalloons[3].SetTick, 5000);
+}
+
+TEST_F(ChatMessages, PrivateTabsOpenFillAndClose) {
+    Dispatch({"openchat2", "Bulma"});
+    chat& w = ChatWindow();
+    EXPECT_EQ(Characters[1].ChatPartners[2], "Bulma");
+    EXPECT_EQ(FromQString(w.TabName(2)->text()), "Bulma");
+    EXPECT_FALSE(w.bouton2->isHidden());
+    // The tab is in use: another partner is refused.
+    Dispatch({"openchat2", "Vegeta"});
+    EXPECT_EQ(Characters[1].ChatPartners[2], "Bulma");
+
+    Sounds();
+    Dispatch({"sendchat2", "  salut  ", "Bulma"});
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"msg.wav"})); // tab not in view: it lights up
+    w.Name_Click(2);
+    Dispatch({"sendchat2", "re", " Moi "});
+    EXPECT_EQ(Sounds(), std::vector<std::string>{});
+    EXPECT_EQ(Lines(w.Tchat2), (std::vector<Line>{{"Bulma: salut", 0xFFFFFF, true}, {" Moi : re", 0xC0C0C0, true}}));
+
+    Dispatch({"quit2"});
+    EXPECT_TRUE(Characters[1].ChatPartners[2].empty());
+    EXPECT_TRUE(w.bouton2->isHidden());
+    EXPECT_TRUE(w.Tchat2->isHidden());
+    EXPECT_FALSE(w.txtchat2->isHidden());
+    EXPECT_TRUE(w.Tchat2->toPlainText().isEmpty());
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"MENU_Fermer.wav"}));
+}
+
+TEST_F(ChatMessages, ClosingAnotherTabKeepsTheConversationInView) {
+    Dispatch({"openchat1", "Bulma"});
+    Dispatch({"openchat3", "Krilin"});
+    chat& w = ChatWindow();
+    w.Name_Click(1);
+    Dispatch({"quit3"});
+    EXPECT_EQ(w.VisiblePrivateTab(), 1);
+    EXPECT_TRUE(w.txtchat2->isHidden());
+}
+
+TEST_F(ChatMessages, PromptSendsTheAnswerAndTheNumberBack) {
+    test::ScriptedDialogs dialogs;
+    GameTitle = "Titre";
+    dialogs.messageAnswers = {MsgResult::Yes, MsgResult::No};
+    Dispatch({"prompt", " Accepter ? ", "12abc"});
+    Dispatch({"prompt", "Encore ?", "7"});
+    EXPECT_EQ(sent.Take(), (Sent{"prompt|6|12|$", "prompt|7|7|$"}));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Accepter ?");
+    EXPECT_EQ(dialogs.shown[0].title, "Titre");
+}
+
+TEST_F(ChatMessages, LanceOpensOnlyWebAddresses) {
+    RecordingOpener opener;
+    SetWebOpener(&opener);
+    for (const char* address : {"https://exemple.fr/news", "http://exemple.fr", "C:\\Windows\\notepad.exe",
+                                "Updater.exe", "file:///etc/passwd", "javascript:alert(1)", ""})
+        Dispatch({"lance", address});
+    SetWebOpener(nullptr);
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://exemple.fr/news", "http://exemple.fr"}));
+}
+
+} // namespace
+} // namespace client
