@@ -45,7 +45,7 @@ protected:
         LastBigSpellSheet = 1;
         LastFacePicture = 3;
         LocalSlot = 1;
-        StorePlayerName(1, "Goku");
+        StorePlayerName(1, "Yann");
         GameTitle = "Le Jeu";
     }
     void TearDown() override {
@@ -157,8 +157,8 @@ TEST_F(EnterWorldTest, MacrosComeFromThePlayersFileOnlyForASafeName) {
         bool read;
     };
     // Each name's file would hold the macros: only the check keeps the unsafe ones from reading it.
-    const Case cases[] = {{"Goku", true},      {"Ren\xE9" "e2", true}, {"../Account", false},
-                          {"Go ku", false},    {"sub/Goku", false},     {"C:Goku", false}};
+    const Case cases[] = {{"Yann", true},      {"Ren\xE9" "e2", true}, {"../Account", false},
+                          {"Ya nn", false},    {"sub/Yann", false},     {"C:Yann", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StorePlayerName(1, c.name);
@@ -179,7 +179,7 @@ TEST_F(EnterWorldTest, MacrosComeFromThePlayersFileOnlyForASafeName) {
         }
     }
     EXPECT_FALSE(MacroFileOf("").has_value());
-    EXPECT_EQ(MacroFileOf("Goku"), "Config/Goku.ini");
+    EXPECT_EQ(MacroFileOf("Yann"), "Config/Yann.ini");
 }
 
 TEST_F(EnterWorldTest, ScreenPresetsSizeTheWindowAndTheView) {

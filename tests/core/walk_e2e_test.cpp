@@ -144,7 +144,7 @@ TEST_F(WalkOnTheWire, WalkRunRefuseAndAskForTheNextMap) {
 TEST_F(WalkOnTheWire, OtherPlayersAndNpcsMoveOnScreen) {
     Start(32002);
     WorldMaps[1].Npcs[3] = 5;
-    server->SendAndWait("playerdata|2|Bulma|3|1|4|4|3|0|0||0|1|8|0|0|0|0|0|0|0|0|0|0|$"
+    server->SendAndWait("playerdata|2|Chloe|3|1|4|4|3|0|0||0|1|8|0|0|0|0|0|0|0|0|0|0|$"
                         "spawnnpc|3|5|7|7|1|0|$");
     PumpUntil([] { return SlotInUse(2) && MapNpcSlots[3].NpcNum == 5; });
     server->SendAndWait("playermove|2|5|4|3|1|$npcmove|3|7|8|1|1|$");

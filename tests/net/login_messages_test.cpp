@@ -191,7 +191,7 @@ TEST_F(LoginMessages, LoginOkAndInGameArriveWhileTheCharacterChoiceWaits) {
         sawChoice = choice->isVisible();
         EXPECT_FALSE(WaitBoxVisible());
         EXPECT_EQ(choice->Use[0]->text(), "START");
-        EXPECT_EQ(choice->lblname[0]->text(), "Pseudo : Goku");
+        EXPECT_EQ(choice->lblname[0]->text(), "Pseudo : Yann");
         EXPECT_EQ(choice->lblclass[0]->text(), "Personnage : Guerrier");
         EXPECT_EQ(choice->lbllevel[0]->text(), "Level 12");
         EXPECT_EQ(choice->Use[1]->text(), "CREER");
@@ -202,7 +202,7 @@ TEST_F(LoginMessages, LoginOkAndInGameArriveWhileTheCharacterChoiceWaits) {
         Dispatch(Parts({"ingame", "1", ""}));
         UnloadCharacterChoice();
     });
-    Dispatch(Parts({"allchars", " Goku ", "Guerrier ", "12.0", "", "", "0", "Vegeta", "Prince", "40", ""}));
+    Dispatch(Parts({"allchars", " Yann ", "Guerrier ", "12.0", "", "", "0", "Victor", "Prince", "40", ""}));
     EXPECT_TRUE(sawChoice);
     EXPECT_EQ(LocalSlot, 4);
     EXPECT_TRUE(Playing);

@@ -147,7 +147,7 @@ TEST_F(EnterGame, MapFromTheServerThenFromTheCacheThenFromTheWeb) {
     ASSERT_TRUE(web.Listen(kWebAddress, 31941));
     server.AddRule("demandedeconnexion", "demandedeconnexion|0|0|100|3|$");
     server.AddRule("demandelogin", "maxinfo|Le Jeu|20|50|50|10|50|5|2|1|1|10|100|20|$"
-                                   "classesdata|0|Guerrier|1|2|3|4|5|6|7|$allchars|Goku|Guerrier|12||||||$");
+                                   "classesdata|0|Guerrier|1|2|3|4|5|6|7|$allchars|Yann|Guerrier|12||||||$");
     server.AddRule("usagatovel", "loginok|1|$ingame|1|$checkformap|1|4|$");
     server.AddRule("needmap|yes", "mapdatas|1|Plaine|4|1|0|0|0|0|Aucune|1|0|0|0||0||0|0|0|$" + TilesScript() +
                                       NpcsScript() + kTransferEnd);

@@ -291,7 +291,7 @@ TEST_F(LoginRoad, FromLoginToTheGame) {
     server.AddRule("demandelogin|Mauvais|", "plainmsg|Mot de passe incorrect|1|$");
     server.AddRule("demandelogin", "maxinfo|Le Jeu|20|50|50|10|50|5|20|29|19|10|100|20|$"
                                    "classesdata|1|Guerrier|1|2|3|4|5|6|7|Mage|1|2|3|4|5|6|7|$"
-                                   "allchars|Goku|Guerrier|12||||Vegeta|Mage|30|$");
+                                   "allchars|Yann|Guerrier|12||||Victor|Mage|30|$");
     server.AddRule("usagatovel", "loginok|2|$ingame|1|$");
     frmMainMenu& menu = MainMenuWindow();
     menu.Load();
@@ -314,7 +314,7 @@ TEST_F(LoginRoad, FromLoginToTheGame) {
         poll.stop();
         choiceShown = true;
         EXPECT_FALSE(menu.isVisible());
-        EXPECT_EQ(choice->lblname[2]->text(), "Pseudo : Vegeta");
+        EXPECT_EQ(choice->lblname[2]->text(), "Pseudo : Victor");
         EXPECT_EQ(choice->Use[1]->text(), "CREER");
         choice->Use_Click(0);
     });
@@ -343,7 +343,7 @@ TEST_F(LoginRoad, CharacterChoiceCloseAndCreation) {
     MaxClassIndex = 2;
     ConnectedMenu();
     std::array<CharacterSlotInfo, 3> entries{};
-    entries[1] = {"Goku", "Guerrier", "12"};
+    entries[1] = {"Yann", "Guerrier", "12"};
 
     // Enter on an empty first slot opens the creation for slot 1 with every class.
     QTimer::singleShot(0, [&] {
@@ -412,7 +412,7 @@ TEST_F(LoginRoad, SampleScenarioLeadsToTheCharacterChoice) {
     menu.picConnect_Click();
     ASSERT_TRUE(PumpUntil([&] { return !names[0].empty(); }, 5000))
         << tools::EncodeNotation(server.ReceivedBytes());
-    EXPECT_EQ(names, (std::array<std::string, 3>{"Pseudo : Goku", "", "Pseudo : Bulma"}));
+    EXPECT_EQ(names, (std::array<std::string, 3>{"Pseudo : Yann", "", "Pseudo : Chloe"}));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
