@@ -315,6 +315,30 @@ bool WriteQuestSkins(const fs::path& folder) {
     return ok;
 }
 
+// The techniques window and the macro bar (skins 28 and 25 of Themes/D) and the technique icons of
+// Game Data/P: rien.png for an empty slot and grande1..grande4.png, plain pictures.
+bool WriteTechniqueSkins(const fs::path& folder) {
+    bool ok = true;
+    std::vector<uint8_t> menu = PanelSkinPng(335, 282, 0xFF3C4B5A), bar = PanelSkinPng(52, 270, 0xFF3C4B5A);
+    ok &= WriteFile(folder, "Themes/D/28.yrk", menu.data(), menu.size());
+    ok &= WriteFile(folder, "Themes/D/25.yrk", bar.data(), bar.size());
+    const std::pair<const char*, QRgb> icons[] = {
+        {"Game Data/P/rien.png", 0xFF202020},    {"Game Data/P/grande1.png", 0xFFC83C1E},
+        {"Game Data/P/grande2.png", 0xFF1E8CC8}, {"Game Data/P/grande3.png", 0xFF3CB43C},
+        {"Game Data/P/grande4.png", 0xFFDCB41E},
+    };
+    for (const auto& [path, colour] : icons) {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG", kPngQuality);
+        ok &= WriteFile(folder, path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    }
+    return ok;
+}
+
 bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& options) {
     bool ok = true;
     ok &= WriteText(folder, "Config/Account.ini",
@@ -341,6 +365,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     ok &= WriteItemPanelSkins(folder);
     ok &= WriteHudSkins(folder);
     ok &= WriteQuestSkins(folder);
+    ok &= WriteTechniqueSkins(folder);
     std::error_code ec;
     for (const char* name : {"Maps", "Music", "SFX"}) {
         fs::create_directories(folder / name, ec);
