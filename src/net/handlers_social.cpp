@@ -4,6 +4,7 @@
 // before any list is touched: a count beyond them ends in the reception error and changes nothing.
 #include "core/frmQuorin.h"
 #include "core/sound.h"
+#include "editors/frmadmin.h"
 #include "net/dispatch.h"
 #include "net/handlers.h"
 #include "panels/Amy.h"
@@ -83,6 +84,7 @@ void OnOnlineList(const Message& m) {
         AdminOnlineList.emplace_back(name);
         AddListText(invitable, name);
     }
+    if (frmadmin* admin = LoadedAdminWindow()) admin->ShowOnlineList(AdminOnlineList);
 }
 
 void OnGuildMenuCreation(const Message&) {

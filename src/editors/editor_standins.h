@@ -1,0 +1,58 @@
+// Stand-ins for the windows the administration messages and the index picker reach but that are not
+// built yet: the seven data editors (their Fill… procedures and their unloading), the other
+// player's inventory FrmInvJoueur with FillOtherInventory, the small note window frminfo and the map
+// list frmMapReport. Each stand-in keeps what the real window would show in a record here and
+// notes its call in EditorStandinCalls, so the messages' effects can be checked; the real windows
+// replace these definitions and read the same records. Texts are Windows-1252.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace client {
+
+// Every stand-in call in order ("FillItemEditor", "UnloadItemEditor", "FillOtherInventory 3", ...).
+inline std::vector<std::string> EditorStandinCalls;
+
+// The editors: each Fill… fills its window from record EditIndex of its table and shows it; each
+// Unload… unloads the window (nothing when it is not loaded).
+void FillItemEditor();     // frmItemEditor
+void FillNpcEditor();      // frmNpcEditor
+void FillSpellEditor();    // frmSpellEditor
+void FillShopEditor();     // frmShopEditor
+void FillQuestEditor();    // frmQuestEditor
+void FillEmoticonEditor(); // frmEmoticonEditor
+void FillArrowEditor();    // frmEditArrows
+void UnloadItemEditor();
+void UnloadNpcEditor();
+void UnloadSpellEditor();
+void UnloadEmoticonEditor();
+void UnloadShopEditor();
+void UnloadArrowEditor();
+
+// FrmInvJoueur's labels (lblname, lbllevel, lblstr, lbldef, lblmagi, lblspeed, lblTavos).
+struct OtherInventoryLabels {
+    std::string lblname, lbllevel, lblstr, lbldef, lblmagi, lblspeed, lblTavos;
+};
+inline OtherInventoryLabels FrmInvJoueurLabels;
+// FrmInvJoueur shown modeless, owned by the main game window.
+void ShowOtherInventoryWindow();
+// Draws the 24 inventory icons of player slot `slot` into FrmInvJoueur.
+void FillOtherInventory(int32_t slot);
+
+// frminfo shown modeless over `owner` with `text` in its box info.
+inline std::string InfoNoteText;
+void ShowInfoNote(QWidget* owner, std::string_view text);
+
+// frmMapReport's list lstIndex, in order, and the map its copy button remembers (0 none).
+inline std::vector<std::string> MapReportLines;
+inline int32_t CopiedMap = 0;
+// frmMapReport shown modeless, owned by the main game window.
+void ShowMapReport();
+
+} // namespace client

@@ -1,0 +1,9 @@
+#include "editors/map_editor_standin.h"
+
+namespace client {
+
+void OpenMapEditor() {
+    ++MapEditorOpenings;
+}
+
+} // namespace client
