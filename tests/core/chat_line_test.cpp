@@ -64,9 +64,9 @@ TEST_F(ChatLine, EachPrefixAndCommandSendsItsMessage) {
         {"=", 0, {}, ""},
         {"\"bonjour monde", 0, {"globalmsg|bonjour monde$"}, ""},
         {"*la guilde", 0, {"guildemsg|la guilde|$"}, ""},
-        {"!Bulma salut toi", 0, {"playermsg|Bulma|salut toi|$"}, ""},
-        {"!Bulma", 0, {}, "Utiliser: !nomjoueur msgici"},
-        {"!Bulma   ", 0, {}, "Utiliser: !nomjoueur msgici"},
+        {"!Chloe salut toi", 0, {"playermsg|Chloe|salut toi|$"}, ""},
+        {"!Chloe", 0, {}, "Utiliser: !nomjoueur msgici"},
+        {"!Chloe   ", 0, {}, "Utiliser: !nomjoueur msgici"},
         {"/r 42", 0, {"repquizz|42$"}, ""},
         {"/rien", 0, {"repquizz|en$"}, ""},
         {"/R 42", 0, {"checkcommands|/R 42|$"}, ""},
@@ -74,7 +74,7 @@ TEST_F(ChatLine, EachPrefixAndCommandSendsItsMessage) {
         {"/LOC", 2, {"REQUESTLOCATION|$"}, ""},
         {" /danse", 0, {"checkemoticons|3|$"}, ""},
         {"/", 0, {"checkcommands|/|$"}, ""},
-        {"/kick Bulma", 0, {"checkcommands|/kick Bulma|$"}, ""},
+        {"/kick Chloe", 0, {"checkcommands|/kick Chloe|$"}, ""},
         {"    ", 0, {}, ""},
         {"bonjour", 0, {"saymsg|bonjour|$"}, ""},
     };
@@ -93,7 +93,7 @@ TEST_F(ChatLine, FramingBytesTypedInTheLineNeverSplitAMessage) {
     EXPECT_EQ(EnterQ(line), (Sent{"saymsg|bonjour|$"}));
     EXPECT_EQ(EnterQ(ToQString("/r r\xE9ponse\xED")), (Sent{"repquizz|r\xE9ponse$"}));
     window->Cooldown = 0;
-    EXPECT_EQ(EnterQ(ToQString("!Bul\xEDma mot\xEDs")), (Sent{"playermsg|Bulma|mots|$"}));
+    EXPECT_EQ(EnterQ(ToQString("!Chl\xEDoe mot\xEDs")), (Sent{"playermsg|Chloe|mots|$"}));
 }
 
 TEST_F(ChatLine, QuizAnswersWaitForTheFirstSeconds) {
@@ -116,7 +116,7 @@ TEST_F(ChatLine, GuardedChannelsShareTheAntiFloodPause) {
 
     clock.Advance(1000);
     window->tmrAntiFlood_Timer();
-    EXPECT_EQ(Enter("!Bulma salut"), Sent{});
+    EXPECT_EQ(Enter("!Chloe salut"), Sent{});
     EXPECT_EQ(Bubble(), "Protection Anti-Flood, Merci d'attendre 1 secondes avant de pouvoir envoyer un "
                         "nouveau message.");
     clock.Advance(1000);
@@ -126,10 +126,10 @@ TEST_F(ChatLine, GuardedChannelsShareTheAntiFloodPause) {
 }
 
 TEST_F(ChatLine, PlainTextGoesToThePrivateTabInViewWithoutPause) {
-    Me().ChatPartners[2] = "Bulma";
+    Me().ChatPartners[2] = "Chloe";
     ChatWindow().Name_Click(2);
-    EXPECT_EQ(Enter("salut"), (Sent{"sendchat|salut|Bulma|$"}));
-    EXPECT_EQ(Enter("ca va"), (Sent{"sendchat|ca va|Bulma|$"}));
+    EXPECT_EQ(Enter("salut"), (Sent{"sendchat|salut|Chloe|$"}));
+    EXPECT_EQ(Enter("ca va"), (Sent{"sendchat|ca va|Chloe|$"}));
     ChatWindow().ChatGlobal_Click();
     EXPECT_EQ(Enter("tous"), (Sent{"saymsg|tous|$"}));
 }

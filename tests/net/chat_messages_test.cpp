@@ -133,22 +133,22 @@ TEST_F(ChatMessages, NoticesAndBalloons) {
 }
 
 TEST_F(ChatMessages, PrivateTabsOpenFillAndClose) {
-    Dispatch({"openchat2", "Bulma"});
+    Dispatch({"openchat2", "Chloe"});
     chat& w = ChatWindow();
-    EXPECT_EQ(Characters[1].ChatPartners[2], "Bulma");
-    EXPECT_EQ(FromQString(w.TabName(2)->text()), "Bulma");
+    EXPECT_EQ(Characters[1].ChatPartners[2], "Chloe");
+    EXPECT_EQ(FromQString(w.TabName(2)->text()), "Chloe");
     EXPECT_FALSE(w.bouton2->isHidden());
     // The tab is in use: another partner is refused.
-    Dispatch({"openchat2", "Vegeta"});
-    EXPECT_EQ(Characters[1].ChatPartners[2], "Bulma");
+    Dispatch({"openchat2", "Victor"});
+    EXPECT_EQ(Characters[1].ChatPartners[2], "Chloe");
 
     Sounds();
-    Dispatch({"sendchat2", "  salut  ", "Bulma"});
+    Dispatch({"sendchat2", "  salut  ", "Chloe"});
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"msg.wav"})); // tab not in view: it lights up
     w.Name_Click(2);
     Dispatch({"sendchat2", "re", " Moi "});
     EXPECT_EQ(Sounds(), std::vector<std::string>{});
-    EXPECT_EQ(Lines(w.Tchat2), (std::vector<Line>{{"Bulma: salut", 0xFFFFFF, true}, {" Moi : re", 0xC0C0C0, true}}));
+    EXPECT_EQ(Lines(w.Tchat2), (std::vector<Line>{{"Chloe: salut", 0xFFFFFF, true}, {" Moi : re", 0xC0C0C0, true}}));
 
     Dispatch({"quit2"});
     EXPECT_TRUE(Characters[1].ChatPartners[2].empty());
@@ -160,8 +160,8 @@ TEST_F(ChatMessages, PrivateTabsOpenFillAndClose) {
 }
 
 TEST_F(ChatMessages, ClosingAnotherTabKeepsTheConversationInView) {
-    Dispatch({"openchat1", "Bulma"});
-    Dispatch({"openchat3", "Krilin"});
+    Dispatch({"openchat1", "Chloe"});
+    Dispatch({"openchat3", "Kilian"});
     chat& w = ChatWindow();
     w.Name_Click(1);
     Dispatch({"quit3"});

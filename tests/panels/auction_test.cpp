@@ -73,9 +73,9 @@ protected:
 
 TEST_F(AuctionHouse, PagesAreShownAndPagedWithoutSort) {
     FrmHDV& w = Shown();
-    HandleServerMessage(ItemPage(1, 1, {{"2", "5", "300", "Vegeta", "41"}, {"0", "9", "9", "X", "9"}}));
+    HandleServerMessage(ItemPage(1, 1, {{"2", "5", "300", "Victor", "41"}, {"0", "9", "9", "X", "9"}}));
     EXPECT_EQ(Text(w.Page), "1 / 1");
-    EXPECT_EQ(Text(w.Descrip[0]), "Epee en vente par Vegeta Pour 300 Tavos");
+    EXPECT_EQ(Text(w.Descrip[0]), "Epee en vente par Victor Pour 300 Tavos");
     EXPECT_FALSE(w.picInv[0]->Picture().isNull());
     EXPECT_EQ(Text(w.Descrip[1]), ""); // item 0: empty whatever the other fields hold
     EXPECT_EQ(AuctionListing[1].ListingId, 0);
@@ -101,7 +101,7 @@ TEST_F(AuctionHouse, PagesAreShownAndPagedWithoutSort) {
 
 TEST_F(AuctionHouse, BuyingAsksTheQuantity) {
     FrmHDV& w = Shown();
-    HandleServerMessage(ItemPage(1, 1, {{"2", "5", "300", "Vegeta", "41"}}));
+    HandleServerMessage(ItemPage(1, 1, {{"2", "5", "300", "Victor", "41"}}));
     dialogs.inputAnswers = {std::nullopt, "", "abc", "-2", "2.6"};
     for (int i = 0; i < 5; ++i) w.picInv_Click(0);
     ASSERT_EQ(dialogs.shown.size(), 5u);

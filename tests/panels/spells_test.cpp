@@ -45,7 +45,7 @@ protected:
         RestoreDefaultLimits();
         SizeLimitTables();
         LocalSlot = 1;
-        StorePlayerName(1, "Goku");
+        StorePlayerName(1, "Yann");
         for (int n = 1; n <= 6; ++n) MacroSpell[n] = 0;
         Define(4, "Kamehameha", 4, "Un rayon");
         Define(9, "Soin", 9, "Rend la vie");
@@ -81,7 +81,7 @@ protected:
     }
     std::string MacroKey(int n) {
         ClearIniCache();
-        return GetIniValue("MAC" + std::to_string(n), "macro", "Config/Goku.ini");
+        return GetIniValue("MAC" + std::to_string(n), "macro", "Config/Yann.ini");
     }
     static QRgb Pixel(const PictureBox* box) {
         return box->Picture().isNull() ? 0 : box->Picture().pixel(0, 0);
@@ -110,7 +110,7 @@ TEST_F(Techniques, ChosenLineShowsItsEntrysTechnique) {
     EXPECT_TRUE(menu.txtDesc->toPlainText().isEmpty());
     menu.AssignSlot(1);
     EXPECT_EQ(MacroSpell[1], 0);
-    EXPECT_FALSE(FileExistsInAppFolder("Config/Goku.ini"));
+    EXPECT_FALSE(FileExistsInAppFolder("Config/Yann.ini"));
 }
 
 TEST_F(Techniques, SlotsAreSavedClearedAndForgotten) {
@@ -151,7 +151,7 @@ TEST_F(Techniques, SlotsAreSavedClearedAndForgotten) {
 
 // A name that is not letters and digits names no file: the slots change, nothing is written.
 TEST_F(Techniques, HostileNamesWriteNoMacroFile) {
-    for (const char* name : {"../x", "a b", "x/y", "..", "Goku\\..\\x", ""}) {
+    for (const char* name : {"../x", "a b", "x/y", "..", "Yann\\..\\x", ""}) {
         StorePlayerName(1, name);
         MacroSpell[1] = 9;
         Macro();

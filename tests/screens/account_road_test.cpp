@@ -138,7 +138,7 @@ TEST_F(AccountRoad, NewcomerCreatesAnAccountThenACharacter) {
             QTimer::singleShot(0, [] {
                 FraNewPers* window = CharacterCreationWindow();
                 window->perso_Click(8);
-                window->txtname->setText(" Krilin ");
+                window->txtname->setText(" Kilian ");
                 window->Label8_Click();
             });
         } else if (stage == 2 && choice && choice->isVisible() &&
@@ -154,8 +154,8 @@ TEST_F(AccountRoad, NewcomerCreatesAnAccountThenACharacter) {
     menu.picConnect_Click();
     ASSERT_TRUE(PumpUntil([&] { return !secondSlot.empty(); }))
         << tools::EncodeNotation(server.ReceivedBytes());
-    EXPECT_EQ(secondSlot, "Pseudo : Krilin");
-    EXPECT_NE(server.ReceivedBytes().find(Wire({"addachara", "Krilin", "4", "2"})), std::string::npos)
+    EXPECT_EQ(secondSlot, "Pseudo : Kilian");
+    EXPECT_NE(server.ReceivedBytes().find(Wire({"addachara", "Kilian", "4", "2"})), std::string::npos)
         << tools::EncodeNotation(server.ReceivedBytes());
     EXPECT_EQ(dialogs.shown.size(), 1u);
 }

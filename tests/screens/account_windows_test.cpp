@@ -244,11 +244,11 @@ TEST_F(AccountWindows, CharacterCreationRefusalsSendNothing) {
         const char* name;
         const char* refusal;
     } const cases[] = {
-        {"-1", "Goku",
+        {"-1", "Yann",
          " aucune classe selection\xE9"
          "e"},
         {nullptr, "   ", ""},
-        {nullptr, "Go ku", "le nom de votre compte ne doit contenir que des lettres et des chiffres."},
+        {nullptr, "Ya nn", "le nom de votre compte ne doit contenir que des lettres et des chiffres."},
         {nullptr, "Gok\xFB", "le nom de votre compte ne doit contenir que des lettres et des chiffres."},
         {nullptr, "Go-ku", "le nom de votre compte ne doit contenir que des lettres et des chiffres."},
         {nullptr, " Go ", "Le nom de votre personne doit contenir plus de trois lettres."},
@@ -297,9 +297,9 @@ TEST_F(AccountWindows, CharacterCreationPortraits) {
         for (int i = 0; i < kPortraitCount; ++i)
             EXPECT_EQ(window.Shape[i]->isHidden(), i != c.portrait) << i;
         EXPECT_EQ(GetIniValue("INFO", "temp", "Config/Account.ini"), std::to_string(c.temp));
-        window.txtname->setText(" Krilin ");
+        window.txtname->setText(" Kilian ");
         window.Label8_Click();
-        EXPECT_EQ(sent.Only(), Wire({"addachara", "Krilin", std::to_string(c.number), "3"}));
+        EXPECT_EQ(sent.Only(), Wire({"addachara", "Kilian", std::to_string(c.number), "3"}));
         sent.messages.clear();
     }
 }
@@ -314,7 +314,7 @@ TEST_F(AccountWindows, CharacterCreationLockedPortraits) {
     EXPECT_EQ(window.childAt(TwipsToPixels(6400), TwipsToPixels(5700)), window.perso[18]);
 
     window.perso_Click(21);
-    window.txtname->setText("Goku");
+    window.txtname->setText("Yann");
     window.Label1->clicked();
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Personnage non disponible pour le moment!"});
     EXPECT_FALSE(window.intro->isHidden());
@@ -341,14 +341,14 @@ TEST_F(AccountWindows, CharacterCreationTakesTheClassList) {
         EXPECT_TRUE(window->cmbClass->isHidden());
         EXPECT_EQ(window->txtname->text(), "");
         window->perso_Click(0);
-        window->txtname->setText("Krilin");
+        window->txtname->setText("Kilian");
         created = true;
         window->Label8_Click();
     });
     OpenCharacterCreation();
     ASSERT_TRUE(created);
     EXPECT_EQ(CharacterCreationWindow(), nullptr);
-    EXPECT_EQ(sent.Only(), Wire({"addachara", "Krilin", "2", "2"}));
+    EXPECT_EQ(sent.Only(), Wire({"addachara", "Kilian", "2", "2"}));
     EXPECT_TRUE(WaitBoxVisible());
 }
 
@@ -363,17 +363,17 @@ TEST_F(AccountWindows, CharacterCreationBeforeAnyClassTable) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->cmbClass->count(), 0);
         window->perso_Click(5);
-        window->txtname->setText("Krilin");
+        window->txtname->setText("Kilian");
         window->Label8_Click();
     });
     OpenCharacterCreation();
-    EXPECT_EQ(sent.Only(), Wire({"addachara", "Krilin", "3", "1"}));
+    EXPECT_EQ(sent.Only(), Wire({"addachara", "Kilian", "3", "1"}));
 }
 
 // Closing the creation brings back the character choice as it was.
 TEST_F(AccountWindows, CharacterCreationCloseReturnsToTheChoice) {
     std::array<CharacterSlotInfo, 3> entries{};
-    entries[0] = {"Goku", "Guerrier", "12"};
+    entries[0] = {"Yann", "Guerrier", "12"};
     bool closed = false;
     QTimer::singleShot(0, [&] {
         fraPers* choice = CharacterChoiceWindow();
@@ -385,7 +385,7 @@ TEST_F(AccountWindows, CharacterCreationCloseReturnsToTheChoice) {
             fraPers* again = CharacterChoiceWindow();
             ASSERT_NE(again, nullptr);
             EXPECT_TRUE(again->isVisible());
-            EXPECT_EQ(again->lblname[0]->text(), "Pseudo : Goku");
+            EXPECT_EQ(again->lblname[0]->text(), "Pseudo : Yann");
             EXPECT_EQ(again->Use[1]->text(), "CREER");
             closed = true;
             UnloadCharacterChoice();
