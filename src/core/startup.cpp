@@ -12,6 +12,7 @@
 #include "net/connection.h"
 #include "net/login_messages.h"
 #include "panels/Amy.h"
+#include "panels/FrmMort.h"
 #include "panels/FrmPlayer.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -120,6 +121,8 @@ void Main() {
         UnloadFriendsWindow();
         UnloadPlayerHudWindow();
     };
+    // Getting up again closes the death window.
+    OnLocalPlayerGetsUp = ResetDeathWindow;
     try {
         StartClient();
     } catch (const ClientError& error) {

@@ -47,18 +47,6 @@ void UnloadArrowEditor() {
     Note("UnloadArrowEditor");
 }
 
-void ShowOtherInventoryWindow() {
-    Note("ShowOtherInventoryWindow");
-}
-void FillOtherInventory(int32_t slot) {
-    Note("FillOtherInventory " + std::to_string(slot));
-}
-
-void ShowInfoNote(QWidget*, std::string_view text) {
-    InfoNoteText = std::string(text);
-    Note("ShowInfoNote");
-}
-
 void ShowMapReport() {
     Note("ShowMapReport");
 }

@@ -1,10 +1,13 @@
 // Stand-ins for the windows the administration messages and the index picker reach but that are not
-// built yet: the seven data editors (their Fill… procedures and their unloading), the other
-// player's inventory FrmInvJoueur with FillOtherInventory, the small note window frminfo and the map
-// list frmMapReport. Each stand-in keeps what the real window would show in a record here and
-// notes its call in EditorStandinCalls, so the messages' effects can be checked; the real windows
-// replace these definitions and read the same records. Texts are Windows-1252.
+// built yet: the seven data editors (their Fill… procedures and their unloading) and the map list
+// frmMapReport. The other player's inventory FrmInvJoueur and the note window frminfo are real
+// windows (included here for the callers). Each stand-in keeps what the real window would show in
+// a record here and notes its call in EditorStandinCalls, so the messages' effects can be checked;
+// the real windows replace these definitions and read the same records. Texts are Windows-1252.
 #pragma once
+
+#include "panels/FrmInvJoueur.h"
+#include "panels/frminfo.h"
 
 #include <array>
 #include <cstdint>
@@ -34,20 +37,6 @@ void UnloadSpellEditor();
 void UnloadEmoticonEditor();
 void UnloadShopEditor();
 void UnloadArrowEditor();
-
-// FrmInvJoueur's labels (lblname, lbllevel, lblstr, lbldef, lblmagi, lblspeed, lblTavos).
-struct OtherInventoryLabels {
-    std::string lblname, lbllevel, lblstr, lbldef, lblmagi, lblspeed, lblTavos;
-};
-inline OtherInventoryLabels FrmInvJoueurLabels;
-// FrmInvJoueur shown modeless, owned by the main game window.
-void ShowOtherInventoryWindow();
-// Draws the 24 inventory icons of player slot `slot` into FrmInvJoueur.
-void FillOtherInventory(int32_t slot);
-
-// frminfo shown modeless over `owner` with `text` in its box info.
-inline std::string InfoNoteText;
-void ShowInfoNote(QWidget* owner, std::string_view text);
 
 // frmMapReport's list lstIndex, in order, and the map its copy button remembers (0 none).
 inline std::vector<std::string> MapReportLines;

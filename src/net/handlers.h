@@ -20,8 +20,4 @@ void RegisterQuestHandlers();       // quests and NPC texts
 void RegisterSocialHandlers();      // duo, friends, guilds, teleports, credits, lists, tournament
 void RegisterAdminHandlers();       // administration panel and the record editors
 
-// "ouvrirfusionobjet": shows the item-fusion window (layered, alpha 245, owned by the main game
-// window). Set by whoever owns that window; unset: nothing.
-inline std::function<void()> ShowFusionWindow;
-
 } // namespace client

@@ -14,6 +14,7 @@
 #include "panels/FrmCoffre.h"
 #include "panels/FrmInv.h"
 #include "panels/frmTrade.h"
+#include "panels/frmfusionobjet.h"
 #include "panels/item_rules.h"
 #include "platform/error.h"
 
@@ -130,7 +131,7 @@ void OnTrade(const Message& m) {
 }
 
 void OnOpenFusion(const Message&) {
-    if (ShowFusionWindow) ShowFusionWindow();
+    OpenFusionWindow();
 }
 
 } // namespace

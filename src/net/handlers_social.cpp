@@ -14,6 +14,9 @@
 #include "panels/frmCarte.h"
 #include "panels/listjoueur.h"
 #include "panels/social_controls.h"
+#include "panels/Classement.h"
+#include "panels/frmTournoi.h"
+#include "panels/frmVIP.h"
 #include "panels/social_standins.h"
 #include "platform/plain_text.h"
 
@@ -111,12 +114,11 @@ void OnDemandeDeGuild(const Message& m) {
 
 void OnAzer(const Message& m) {
     m.Text(30); // all thirty or none
-    for (size_t k = 1; k <= 30; ++k) RankingTexts[k] = std::string(m.Text(k));
+    for (size_t k = 1; k <= 30; ++k) SetRankingText(static_cast<int>(k), m.Text(k));
 }
 
 void OnMesCredits(const Message& m) {
-    const std::string credit(m.Text(1));
-    VipCreditTexts.fill(credit);
+    SetVipCredits(m.Text(1));
 }
 
 } // namespace

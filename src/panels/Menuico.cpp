@@ -6,7 +6,8 @@
 #include "net/framing.h"
 #include "net/play_senders.h"
 #include "panels/frmCarte.h"
-#include "panels/panel_standins.h"
+#include "panels/Classement.h"
+#include "panels/frmVIP.h"
 #include "platform/window_slot.h"
 
 namespace client {

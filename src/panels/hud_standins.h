@@ -1,11 +1,13 @@
 // Stand-ins for the windows that entering the game places beside the main game window, until each
-// is built in a file of its own name: the windows kept at the HUD's place (QueteC, Lettre, photo;
-// the teleport question DemandeTP has its own file and is made here too). Each is made hidden on
+// is built in a file of its own name: the windows kept at the HUD's place (QueteC, Lettre;
+// the teleport question DemandeTP and the picture window photo have files of their own and are
+// made here too). Each is made hidden on
 // first use, as every window is; the same accessors serve the macro bar SpellMacro
 // (panels/SpellMacro.h).
 #pragma once
 
 #include "panels/DemandeTP.h"
+#include "panels/photo.h"
 #include "panels/SpellMacro.h"
 #include "platform/player_window.h"
 #include "platform/surface_view.h"
@@ -21,10 +23,6 @@ public:
 class Lettre : public PlayerWindow {
 public:
     Lettre() : PlayerWindow("Lettre") {}
-};
-class photo : public PlayerWindow {
-public:
-    photo() : PlayerWindow("photo") {}
 };
 
 // The window of class W, made hidden on first use; the loaded one or nullptr; unloading it.

@@ -2,6 +2,8 @@
 // beyond the fields present ends in the reception error without touching the lists.
 #include "../panels/social_fixture.h"
 #include "panels/frmCarte.h"
+#include "panels/Classement.h"
+#include "panels/frmVIP.h"
 #include "panels/social_standins.h"
 #include "platform/process.h"
 
@@ -105,7 +107,13 @@ TEST_F(SocialMessages, EachMessageFillsItsWindow) {
              EXPECT_EQ(WorldMapWindow().Alpha(), 245);
          },
          {}},
-        {{"mescredits", "120"}, [] { EXPECT_EQ(VipCreditTexts, (std::array<std::string, 3>{"120", "120", "120"})); }, {}},
+        {{"mescredits", "120"},
+         [] {
+             // Kept for the shop that is not loaded yet; it shows them in all three places.
+             for (QLabel* label : VipShopWindow().credit) EXPECT_EQ(FromQString(label->text()), "120");
+             UnloadVipShopWindow();
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message[0]);
@@ -120,7 +128,9 @@ TEST_F(SocialMessages, RankingTakesThirtyFieldsInOrder) {
     Parts message{"azer"};
     for (int k = 1; k <= 30; ++k) message.push_back("r" + std::to_string(k));
     Dispatch(message);
-    for (int k = 1; k <= 30; ++k) EXPECT_EQ(RankingTexts[k], "r" + std::to_string(k));
+    for (int k = 1; k <= 30; ++k) EXPECT_EQ(FromQString(RankingWindow().Label1[k]->text()), "r" + std::to_string(k));
+    EXPECT_FALSE(RankingWindow().isVisible()); // the icon bar opens it
+    UnloadRankingWindow();
 }
 
 TEST_F(SocialMessages, MissingFieldsTakeTheReceptionErrorPathAndLeaveTheListsAlone) {

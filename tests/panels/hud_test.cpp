@@ -5,7 +5,9 @@
 #include "net/connection.h"
 #include "panels/FrmMenuPlayer.h"
 #include "panels/FrmPlayer.h"
+#include "panels/Classement.h"
 #include "panels/Menuico.h"
+#include "panels/frmVIP.h"
 #include "panels/frmCarte.h"
 #include "platform/ini.h"
 #include "sample_folder.h"
@@ -223,16 +225,17 @@ TEST_F(IconBar, HotSpotsReachTheirPanels) {
 
 TEST_F(IconBar, MapVipAndRankingAreShownNotToggled) {
     frmCarte& map = WorldMapWindow();
-    PlayerWindow vip("frmVIP"), ranking("Classement");
     const frmQuorin& main = MainGameWindow();
     for (int i = 0; i < 2; ++i) {
         ClickAt(2200);
         ClickAt(2900);
         ClickAt(3750);
         EXPECT_TRUE(map.isVisible());
-        EXPECT_TRUE(vip.isVisible());
-        EXPECT_TRUE(ranking.isVisible());
+        EXPECT_TRUE(VipShopWindow().isVisible());
+        EXPECT_TRUE(RankingWindow().isVisible());
     }
+    const frmVIP& vip = VipShopWindow();
+    const Classement& ranking = RankingWindow();
     auto at = [&](int right, int down) {
         return QPoint(TwipsToPixels(main.LeftTwips() + right), TwipsToPixels(main.TopTwips() + down));
     };

@@ -1,0 +1,17 @@
+// The main game window's answers for the death window: the play loop asks whether it shows and
+// shows it when the local player lies knocked out.
+#include "core/frmQuorin.h"
+#include "panels/FrmMort.h"
+
+namespace client {
+
+bool frmQuorin::DeathWindowVisible() {
+    const FrmMort* death = LoadedDeathWindow();
+    return death && death->isVisible();
+}
+
+void frmQuorin::ShowDeathWindow(int top, int left) {
+    ShowDeathWindowAt(top, left);
+}
+
+} // namespace client
