@@ -2,6 +2,7 @@
 
 #include "core/fixed_text.h"
 #include "core/frmQuorin.h"
+#include "core/game_view_mouse.h"
 #include "core/graphics_counts.h"
 #include "core/map_cache.h"
 #include "core/play_state.h"
@@ -298,6 +299,12 @@ void OpenMapEditor() {
     for (int n = editor.tilescmb->count(); n <= LastTileSheet && n <= 255; ++n)
         editor.tilescmb->addItem(QStringLiteral("Tiles%1").arg(n));
     MapEditing = true;
+    // The game view hands its editing presses and moves over; they act only while MapEditing.
+    GameViewEditorHooks& hooks = EditorHooks();
+    hooks.WriteMapBackup = WriteMapBackup;
+    hooks.OnMapEditorMouse = OnMapEditorMouse;
+    hooks.AttributeWindowVisible = AttributeWindowVisible;
+    hooks.EditCellAttribute = EditCellAttribute;
     UnloadMapEditorWindows = [] {
         UnloadLayerToolbar();
         UnloadMapEditorWindow();

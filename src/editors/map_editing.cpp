@@ -1,5 +1,6 @@
 #include "editors/map_editing.h"
 
+#include "core/game_view_mouse.h"
 #include "core/limits.h"
 #include "core/map_cache.h"
 #include "core/play_state.h"
@@ -276,12 +277,15 @@ WorldMap* EditedMap() {
 }
 
 void OnMapEditorMouse(int button, int /*shift*/, float x, float y) {
-    if (PathPointPick || QuestPointPick) {
+    if (PathPickMode || EditingQuests) {
         const auto c = AnyCellIndex(x), r = AnyCellIndex(y);
-        if (c && r) {
-            if (PathPointPick && PathPointPick(*c, *r)) return;
-            if (QuestPointPick && QuestPointPick(*c, *r)) return;
+        if (!c || !r) return;
+        if (PathPickMode) {
+            if (PathPointPick) PathPointPick(*c, *r);
+        } else if (QuestPointPick) {
+            QuestPointPick(*c, *r);
         }
+        return;
     }
     if (!MapEditing) return;
     const auto c = CellIndex(x, MaxMapX), r = CellIndex(y, MaxMapY);

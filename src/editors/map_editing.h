@@ -108,10 +108,11 @@ void ResetPaletteFrameSize();
 inline constexpr int kEditorLeftButton = 1;
 inline constexpr int kEditorRightButton = 2;
 
-// The pick modes of the other editors take the position before the map editor does: each hook,
-// when set, gets the cell and returns true when it took it (its pick mode is on).
-inline std::function<bool(int32_t column, int32_t row)> PathPointPick;
-inline std::function<bool(int32_t column, int32_t row)> QuestPointPick;
+// The pick modes of the other editors take the position before the map editor does: while
+// PathPickMode (the NPC path editor) or EditingQuests (the quest editor) is on, the cell goes to
+// that editor's hook (unset: nothing) and the map is not edited.
+inline std::function<void(int32_t column, int32_t row)> PathPointPick;
+inline std::function<void(int32_t column, int32_t row)> QuestPointPick;
 
 // A press or a move on the game view (x, y in map pixels, button 1 left, 2 right, anything else
 // changes nothing).

@@ -14,7 +14,7 @@
 #include "editors/editor_standins.h"
 #include "editors/frmIndex.h"
 #include "editors/frmadmin.h"
-#include "editors/map_editor_standin.h"
+#include "editors/frmMapEditor.h"
 #include "net/dispatch.h"
 #include "net/handlers.h"
 #include "platform/error.h"

@@ -1,6 +1,7 @@
 // The map editor's rules on a 5 x 4 map: painting each layer, blocks cut at the map's edge,
 // erasing, every attribute placement (a table), the map-wide operations and their questions, the
 // palette selection from presses and drags, and the one-step backup file.
+#include "core/game_view_mouse.h"
 #include "core/limits.h"
 #include "core/map_cache.h"
 #include "core/play_state.h"
@@ -44,6 +45,7 @@ protected:
         ShiftHeld = false;
         PathPointPick = nullptr;
         QuestPointPick = nullptr;
+        PathPickMode = EditingQuests = false;
     }
     void TearDown() override {
         MapEditing = false;
@@ -329,14 +331,20 @@ TEST_F(MapEditing_, PaletteScrollRangeAndFrameFollowingTheScroll) {
 
 TEST_F(MapEditing_, PickModesOfOtherEditorsTakeThePositionFirst) {
     std::vector<std::pair<int32_t, int32_t>> picked;
-    PathPointPick = [&](int32_t c, int32_t r) {
-        picked.emplace_back(c, r);
-        return true;
-    };
+    PathPointPick = [&](int32_t c, int32_t r) { picked.emplace_back(c, r); };
+    QuestPointPick = [&](int32_t c, int32_t r) { picked.emplace_back(-c, -r); };
+    PathPickMode = true;
+    EditingQuests = true;
     OnMapEditorMouse(0, 0, 70, 40); // a move without a button
     OnMapEditorMouse(kEditorLeftButton, 0, 70, 40);
-    EXPECT_EQ(picked, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {2, 1}}));
+    PathPickMode = false;
+    OnMapEditorMouse(kEditorLeftButton, 0, 100, 10);
+    EditingQuests = false;
+    EXPECT_EQ(picked, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {2, 1}, {-3, 0}}));
     EXPECT_EQ(Cell(2, 1).Ground, 0) << "the pick mode took the press";
+    EXPECT_EQ(Cell(3, 0).Ground, 0);
+    OnMapEditorMouse(0, 0, 70, 40);
+    EXPECT_EQ(picked.size(), 3u) << "no pick mode: a move edits nothing and picks nothing";
 }
 
 TEST_F(MapEditing_, BackupIsWrittenBeforeEachPressAndRestoresOneStep) {

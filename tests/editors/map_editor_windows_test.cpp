@@ -1,6 +1,7 @@
 // The map editor's windows on a 2 x 1 map: opening (windows, places, "mapreport"), the palette
 // picked with the mouse, the mode buttons, the layer toolbar's options and commands, the attribute
 // chooser, quitting with and without saving (the whole map's exact bytes), and the restore button.
+#include "core/camera.h"
 #include "core/frmQuorin.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"
@@ -304,6 +305,44 @@ TEST_F(MapEditorWindows, AttributeChooserSelectsCodesOpensDialogsAndEditsCells) 
     EXPECT_EQ(SelectedAttribute, 13);
     EXPECT_EQ(opened, std::vector<int>{14}) << "selecting from a cell opens no fresh dialog";
     OpenAttributeDialog = nullptr;
+    OpenAttributeDialogFromCell = nullptr;
+}
+
+TEST_F(MapEditorWindows, TheGameViewBacksUpBeforeEachPressPaintsWhileDraggingAndReopensADialog) {
+    std::vector<std::string> fromCell;
+    OpenAttributeDialogFromCell = [&](uint8_t code, const MapCell& c) {
+        fromCell.push_back(std::to_string(code) + ":" + c.String1);
+    };
+    CameraTileX = CameraTileY = 0;
+    OpenMapEditor();
+    frmQuorin& main = MainGameWindow();
+    PaletteCol = 7;
+    main.picScreen_MouseDown(kEditorLeftButton, 0, 5, 5);
+    EXPECT_EQ(Cell(0).Ground, 7);
+    auto backup = ReadAppFile("Maps/map2BACKUP.ztc");
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(DecodeMapRecord(*backup, MaxMapX, MaxMapY)->Cell(0, 0).Ground, 0)
+        << "the state before the press";
+    main.picScreen_MouseMove(kEditorLeftButton, 0, 40, 5); // drag with the button held
+    EXPECT_EQ(Cell(1).Ground, 7);
+    main.picScreen_MouseMove(0, 0, 40, 5);
+    EXPECT_EQ(*ReadAppFile("Maps/map2BACKUP.ztc"), *backup) << "moves write no backup";
+
+    // Attribute mode: a right press on a sign asks; Yes hands the cell to its dialog, No erases it.
+    MapEditorWindow().Attrib_Click();
+    Cell(1).Attribute = 14, Cell(1).String1 = "Nord";
+    dialogs.messageAnswers = {MsgResult::Yes, MsgResult::No};
+    main.picScreen_MouseDown(kEditorRightButton, 0, 40, 5);
+    EXPECT_EQ(fromCell, std::vector<std::string>{"14:Nord"});
+    EXPECT_EQ(Cell(1).Attribute, 14);
+    main.picScreen_MouseDown(kEditorRightButton, 0, 40, 5);
+    EXPECT_EQ(Cell(1).Attribute, 0);
+    EXPECT_EQ(Cell(1).String1, "");
+    // A door switch is erased without the question.
+    Cell(0).Attribute = 6;
+    main.picScreen_MouseDown(kEditorRightButton, 0, 5, 5);
+    EXPECT_EQ(Cell(0).Attribute, 0);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
     OpenAttributeDialogFromCell = nullptr;
 }
 

@@ -1,9 +1,0 @@
-#include "editors/map_editor_standin.h"
-
-namespace client {
-
-void OpenMapEditor() {
-    ++MapEditorOpenings;
-}
-
-} // namespace client
