@@ -1,3 +1,4 @@
+#include "support/dispatch_parts.h"
 #include "core/limits.h"
 #include "core/sound.h"
 #include "platform/ini.h"
@@ -27,14 +28,7 @@ using namespace std::string_literals;
 using Parts = std::vector<std::string>;
 using Sent = std::vector<std::string>;
 
-void Dispatch(const Parts& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += '\0';
-        text += parts[i];
-    }
-    HandleServerMessage(text);
-}
+using test::Dispatch;
 
 // One shown line: its text, colour and weight.
 struct Line {

@@ -1,3 +1,4 @@
+#include "support/dispatch_parts.h"
 #include "net/dispatch.h"
 
 #include "core/definitions.h"
@@ -26,14 +27,7 @@ namespace {
 
 using Parts = std::vector<std::string>;
 
-void Dispatch(const Parts& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += '\0';
-        text += parts[i];
-    }
-    HandleServerMessage(text);
-}
+using test::Dispatch;
 
 std::string Join(const Parts& parts) {
     std::string s;

@@ -1,3 +1,4 @@
+#include "support/dispatch_parts.h"
 #include "net/login_messages.h"
 
 #include "net/dispatch.h"
@@ -29,15 +30,7 @@ using test::TempAppFolder;
 
 using Parts = std::vector<std::string>;
 
-// Hands one message (name and fields) to the dispatcher, as the connection does.
-void Dispatch(const Parts& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += '\0';
-        text += parts[i];
-    }
-    HandleServerMessage(text);
-}
+using test::Dispatch;
 
 // The reception error box's text for error `number`, as the dispatcher shows it.
 bool ShowsReceptionError(const test::ScriptedDialogs& dialogs, int number) {

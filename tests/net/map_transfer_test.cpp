@@ -1,6 +1,7 @@
 // The map transfer messages: the cache decision and its answer, the header, the cells in their wire
 // order, the NPC list and the cache file, the incoming items and NPC slots made live at the end, the
 // music rule, the small map messages, and the download of a cache file from loopback HTTP.
+#include "support/dispatch_parts.h"
 #include "net/map_transfer.h"
 
 #include "core/fixed_text.h"
@@ -29,14 +30,7 @@ namespace {
 
 using Parts = std::vector<std::string>;
 
-void Dispatch(const Parts& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += '\0';
-        text += parts[i];
-    }
-    HandleServerMessage(text);
-}
+using test::Dispatch;
 
 std::string Bytes(const std::vector<uint8_t>& v) {
     return std::string(v.begin(), v.end());

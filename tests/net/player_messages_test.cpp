@@ -1,5 +1,6 @@
 // The player-state messages: what each one writes in the player table, the HUD, the techniques
 // window, and how hostile values end in the reception error box.
+#include "support/dispatch_parts.h"
 #include "core/definitions.h"
 #include "core/frmQuorin.h"
 #include "core/limits.h"
@@ -29,14 +30,7 @@ namespace {
 
 using Parts = std::vector<std::string>;
 
-void Dispatch(const Parts& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += '\0';
-        text += parts[i];
-    }
-    HandleServerMessage(text);
-}
+using test::Dispatch;
 
 // What SetPlainToolTip makes of a text, to compare tool tips with.
 QString ToolTipOf(std::string_view text) {

@@ -3,6 +3,7 @@
 // social window unloaded afterwards.
 #pragma once
 
+#include "support/dispatch_parts.h"
 #include "core/frmQuorin.h"
 #include "core/limits.h"
 #include "core/player_table.h"
@@ -31,15 +32,6 @@
 #include <vector>
 
 namespace client::test {
-
-inline void Dispatch(const std::vector<std::string>& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += '\0';
-        text += parts[i];
-    }
-    HandleServerMessage(text);
-}
 
 inline std::vector<std::string> Entries(const QListWidget* list) {
     std::vector<std::string> out;

@@ -4,6 +4,7 @@
 // game window is loaded hidden; every quest window is unloaded after each test.
 #pragma once
 
+#include "support/dispatch_parts.h"
 #include "core/definitions.h"
 #include "core/frmQuorin.h"
 #include "core/limits.h"
@@ -95,14 +96,7 @@ protected:
     }
 
     // Dispatches a message given as its name and fields.
-    static void Dispatch(const std::vector<std::string>& parts) {
-        std::string text;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (i) text += '\0';
-            text += parts[i];
-        }
-        HandleServerMessage(text);
-    }
+    static void Dispatch(const std::vector<std::string>& parts) { test::Dispatch(parts); }
 
     std::vector<std::string> Sounds() {
         std::vector<std::string> names = sound.EffectNames();
