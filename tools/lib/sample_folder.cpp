@@ -8,6 +8,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace client::tools {
 namespace fs = std::filesystem;
@@ -339,6 +342,38 @@ bool WriteTechniqueSkins(const fs::path& folder) {
     return ok;
 }
 
+// The death window and picture window skins, the VIP shop's settings (its web host and the names
+// of its sixteen bonuses) and one picture item (its frame and its picture, plain PNG files).
+bool WriteDialogSkins(const fs::path& folder) {
+    bool ok = true;
+    std::vector<uint8_t> death = PanelSkinPng(300, 200, 0xFF3C1E1E), picture = PanelSkinPng(320, 360, 0xFF3C3228);
+    ok &= WriteFile(folder, "Themes/A/8.yrk", death.data(), death.size());
+    ok &= WriteFile(folder, "Themes/D/33.yrk", picture.data(), picture.size());
+    const char* names[16] = {"Force C\xE9leste", "D\xE9""fense C\xE9leste", "Vitesse C\xE9leste", "\xC9nergie C\xE9leste",
+                             "Cristal RS",       "Pack du guerrier",        "Pack du gardien",     "Pack du lutteur",
+                             "Pack du sage",     "plume",                   "Jeton de classe",     "Pack des h\xE9ros",
+                             "Force Divine",     "D\xE9""fense Divine",    "\xC9nergie Divine",  "Vitesse Divine"};
+    std::vector<std::string> vip = {"[VIP]", "host=https://shop.example.org"};
+    for (int n = 1; n <= 16; ++n) {
+        vip.push_back("[" + std::to_string(n) + "]");
+        vip.push_back(std::string("nom=") + names[n - 1]);
+    }
+    std::string text;
+    for (const std::string& line : vip) text += line + "\r\n";
+    ok &= WriteText(folder, "Config/VIP.ini", text);
+    for (const auto& [path, size, colour] : {std::tuple{"Themes/Pic/1.png", 288, 0xFF6E5A46u},
+                                              std::tuple{"Game Data/L/1.png", 240, 0xFF4682B4u}}) {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG", kPngQuality);
+        ok &= WriteFile(folder, path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    }
+    return ok;
+}
+
 bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& options) {
     bool ok = true;
     ok &= WriteText(folder, "Config/Account.ini",
@@ -366,6 +401,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     ok &= WriteHudSkins(folder);
     ok &= WriteQuestSkins(folder);
     ok &= WriteTechniqueSkins(folder);
+    ok &= WriteDialogSkins(folder);
     std::error_code ec;
     for (const char* name : {"Maps", "Music", "SFX"}) {
         fs::create_directories(folder / name, ec);
