@@ -1,6 +1,7 @@
 #include "editors/FrmAttributs.h"
 
 #include "core/limits.h"
+#include "editors/attribute_dialog.h"
 #include "editors/map_editing.h"
 #include "platform/player_window.h"
 #include "platform/text_encoding.h"
@@ -107,7 +108,10 @@ FrmAttributs::FrmAttributs() {
         });
         // A choice made by the administrator opens the attribute's dialog.
         connect(option, &QRadioButton::clicked, this, [code] {
-            if (OpenAttributeDialog) OpenAttributeDialog(code);
+            if (OpenAttributeDialog)
+                OpenAttributeDialog(code);
+            else
+                OpenAttributeDialogOf(code);
         });
         if (code == 11 || code == 22)
             option->hide();
@@ -163,7 +167,10 @@ void EditCellAttribute(int32_t column, int32_t row) {
     const MapCell cell = map->Cell(column, row);
     if (!EditableFromCell(cell.Attribute)) return;
     AttributeWindow().SelectCode(cell.Attribute);
-    if (OpenAttributeDialogFromCell) OpenAttributeDialogFromCell(cell.Attribute, cell);
+    if (OpenAttributeDialogFromCell)
+        OpenAttributeDialogFromCell(cell.Attribute, cell);
+    else
+        OpenAttributeDialogWithCell(cell.Attribute, cell);
 }
 
 } // namespace client

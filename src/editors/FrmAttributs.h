@@ -44,7 +44,7 @@ FrmAttributs* LoadedAttributeWindow();
 void UnloadAttributeWindow();
 
 // The attribute dialogs, opened from an option (filled from PendingAttribute) or from a cell (the
-// right press that edits an existing attribute). Unset: no dialog opens.
+// right press that edits an existing attribute). Unset: the attribute dialogs themselves.
 inline std::function<void(uint8_t code)> OpenAttributeDialog;
 inline std::function<void(uint8_t code, const MapCell& cell)> OpenAttributeDialogFromCell;
 

@@ -1,0 +1,179 @@
+#include "editors/attribute_dialog.h"
+
+#include "core/frmQuorin.h"
+#include "editors/frmBClass.h"
+#include "editors/frmBDir.h"
+#include "editors/frmMapItem.h"
+#include "editors/frmMapWarp.h"
+#include "editors/frmScript.h"
+#include "editors/frmSign.h"
+#include "platform/text_encoding.h"
+#include "screens/click_label.h"
+
+#include <QFont>
+
+namespace client {
+namespace {
+
+constexpr int kDialogWidth = 320;
+
+ClickLabel* Action(QWidget* parent, const char* name, QString text, QRect at, const QFont& font) {
+    auto* label = new ClickLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setGeometry(at);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+void Colour(QWidget* w, QColor c) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+AttributeDialog::AttributeDialog(const char* objectName, std::string_view caption, std::string_view title,
+                                 int height, bool borderless) {
+    setObjectName(objectName);
+    Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderless) flags = Qt::Tool | Qt::FramelessWindowHint;
+    setWindowFlags(flags);
+    setWindowTitle(ToQString(caption));
+    Colour(this, QColor(0x00, 0x40, 0x40)); // &H00404000&
+
+    lblTitle = new QLabel(ToQString(title), this);
+    lblTitle->setObjectName("lblTitle");
+    lblTitle->setTextFormat(Qt::PlainText);
+    QFont titleFont("Verdana");
+    titleFont.setPointSizeF(15.75);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTitle->setGeometry(8, 4, kDialogWidth - 16, 30);
+
+    fraFields = new QFrame(this);
+    fraFields->setObjectName("fraFields");
+    Colour(fraFields, QColor(0x00, 0x80, 0x80)); // &H00808000&
+    fraFields->setGeometry(8, 38, kDialogWidth - 16, height);
+
+    const int y = 38 + height + 8;
+    QFont plain;
+    QFont webdings("Webdings");
+    QFont wingdings("Wingdings");
+    lblSaveIcon = Action(this, "lblSaveIcon", "a", QRect(8, y, 20, 20), webdings);
+    lblSave = Action(this, "lblSave", "Sauvegarder", QRect(30, y, 120, 20), plain);
+    lblCancelIcon = Action(this, "lblCancelIcon", "x", QRect(kDialogWidth - 110, y, 20, 20), wingdings);
+    lblCancel = Action(this, "lblCancel", "Annuler", QRect(kDialogWidth - 88, y, 80, 20), plain);
+    // Both may unload the dialog: nothing of it is used after them.
+    for (ClickLabel* l : {lblSave, lblSaveIcon})
+        connect(l, &ClickLabel::clicked, this, [this] { Save(); });
+    for (ClickLabel* l : {lblCancel, lblCancelIcon})
+        connect(l, &ClickLabel::clicked, this, [this] { Cancel(); });
+    setFixedSize(kDialogWidth, y + 28);
+}
+
+QScrollBar* AttributeDialog::Bar(const char* name, int min, int max, int y, QLabel** valueLabel) {
+    auto* bar = new QScrollBar(Qt::Horizontal, fraFields);
+    bar->setObjectName(name);
+    bar->setRange(min, std::max(min, max));
+    bar->setGeometry(8, y, 220, 18);
+    auto* label = new QLabel(fraFields);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(236, y, 60, 18);
+    label->setNum(bar->value());
+    connect(bar, &QScrollBar::valueChanged, label, [label](int v) { label->setNum(v); });
+    *valueLabel = label;
+    return bar;
+}
+
+QLabel* AttributeDialog::Caption(std::string_view text, int x, int y, int width) {
+    auto* label = new QLabel(ToQString(text), fraFields);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(x, y, width, 18);
+    return label;
+}
+
+void ShowAttributeDialog(AttributeDialog& dialog) {
+    QWidget* main = &MainGameWindow();
+    if (dialog.parentWidget() != main) dialog.setParent(main, dialog.windowFlags());
+    const QRect owner = main->frameGeometry();
+    dialog.move(owner.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    dialog.show();
+}
+
+void OpenAttributeDialogOf(uint8_t code) {
+    switch (code) {
+    case 2:
+    case 13: {
+        frmMapWarp& d = MapWarpDialog();
+        d.ShowQuestion(code == 13);
+        ShowAttributeDialog(d);
+        break;
+    }
+    case 3: {
+        frmMapItem& d = MapItemDialog();
+        d.scrlItem->setValue(1); // always opens on item 1
+        ShowAttributeDialog(d);
+        break;
+    }
+    case 10:
+        ShowAttributeDialog(ClassBlockDialog());
+        break;
+    case 14:
+        ShowAttributeDialog(SignDialog());
+        break;
+    case 19:
+        ShowAttributeDialog(ScriptDialog());
+        break;
+    case 29:
+        ShowAttributeDialog(DirectionBlockDialog());
+        break;
+    default:
+        break; // no dialog (or one not made yet)
+    }
+}
+
+void OpenAttributeDialogWithCell(uint8_t code, const MapCell& cell) {
+    AttributeDialog* d = nullptr;
+    switch (code) {
+    case 2:
+    case 13: {
+        frmMapWarp& w = MapWarpDialog();
+        w.ShowQuestion(code == 13);
+        d = &w;
+        break;
+    }
+    case 3:
+        d = &MapItemDialog();
+        break;
+    case 14:
+        d = &SignDialog();
+        break;
+    case 19:
+        d = &ScriptDialog();
+        break;
+    default:
+        return;
+    }
+    d->FillFromCell(cell);
+    ShowAttributeDialog(*d);
+}
+
+void UnloadAttributeDialogs() {
+    UnloadMapWarpDialog();
+    UnloadMapItemDialog();
+    UnloadSignDialog();
+    UnloadScriptDialog();
+    UnloadClassBlockDialog();
+    UnloadDirectionBlockDialog();
+}
+
+std::string TextBeforeNull(std::string_view text) {
+    return std::string(text.substr(0, text.find('\0')));
+}
+
+} // namespace client

@@ -1,0 +1,187 @@
+// The attribute dialogs: filled from the pending values or from a cell, what saving and
+// cancelling write, the values written as a control changes, and the warp dialog's map box.
+#include "core/definitions.h"
+#include "core/fixed_text.h"
+#include "core/frmQuorin.h"
+#include "core/limits.h"
+#include "editors/attribute_dialog.h"
+#include "editors/frmBClass.h"
+#include "editors/frmBDir.h"
+#include "editors/frmMapItem.h"
+#include "editors/frmMapWarp.h"
+#include "editors/frmScript.h"
+#include "editors/frmSign.h"
+#include "editors/map_editing.h"
+#include "platform/text_encoding.h"
+#include "screens/click_label.h"
+#include "support/temp_folder.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace client {
+namespace {
+
+class AttributeDialogs : public ::testing::Test {
+protected:
+    test::TempAppFolder dir;
+    void SetUp() override {
+        RestoreDefaultLimits();
+        MaxMaps = 5;
+        MaxMapX = 9;
+        MaxMapY = 7;
+        MaxItems = 4;
+        SizeLimitTables();
+        ItemTemplates[1].Name = FitText("Epee", 20);
+        ItemTemplates[3].Name = FitText("Pomme", 20);
+        PendingAttribute = {};
+    }
+    void TearDown() override {
+        UnloadAttributeDialogs();
+        UnloadMainGameWindow();
+    }
+    static void Click(ClickLabel* l) { QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center()); }
+};
+
+TEST_F(AttributeDialogs, WarpMapBoxHoldsOnlyAMapNumberAndSaveWritesTheTarget) {
+    PendingAttribute.WarpMap = 3, PendingAttribute.WarpX = -4, PendingAttribute.WarpY = 6;
+    PendingAttribute.WarpQuestion = "Partir ?";
+    OpenAttributeDialogOf(13);
+    frmMapWarp* d = LoadedMapWarpDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->txtMap->text(), "3");
+    EXPECT_EQ(d->scrlX->value(), 0);
+    EXPECT_EQ(d->scrlX->maximum(), 9);
+    EXPECT_EQ(d->scrlY->value(), 6);
+    EXPECT_EQ(d->lblY->text(), "6");
+    EXPECT_EQ(d->Text1->text(), "") << "the pending question is not shown again";
+    EXPECT_TRUE(d->Text1->isVisible());
+    for (const char* text : {"0", "6", "abc", "-2", "99999999999"}) {
+        d->txtMap->setText(text);
+        EXPECT_EQ(d->txtMap->text(), "1") << text;
+    }
+    d->txtMap->setText("4");
+    d->scrlX->setValue(2);
+    d->Text1->setText("Vraiment ?");
+    Click(d->lblSave);
+    EXPECT_EQ(LoadedMapWarpDialog(), nullptr);
+    EXPECT_EQ(PendingAttribute.WarpMap, 4);
+    EXPECT_EQ(PendingAttribute.WarpX, 2);
+    EXPECT_EQ(PendingAttribute.WarpY, 6);
+    EXPECT_EQ(PendingAttribute.WarpQuestion, "Vraiment ?");
+
+    // A plain warp hides the question and saves an empty one; cancelling writes nothing.
+    OpenAttributeDialogOf(2);
+    EXPECT_FALSE(LoadedMapWarpDialog()->Text1->isVisible());
+    LoadedMapWarpDialog()->scrlY->setValue(1);
+    Click(LoadedMapWarpDialog()->lblCancelIcon);
+    EXPECT_EQ(PendingAttribute.WarpY, 6);
+    OpenAttributeDialogOf(2);
+    Click(LoadedMapWarpDialog()->lblSaveIcon);
+    EXPECT_EQ(PendingAttribute.WarpQuestion, "");
+}
+
+TEST_F(AttributeDialogs, DialogsFilledFromACell) {
+    MapCell warp;
+    warp.Attribute = 13, warp.Data1 = 2, warp.Data2 = 5, warp.Data3 = 50, warp.String1 = "Sortir ?";
+    OpenAttributeDialogWithCell(13, warp);
+    frmMapWarp* w = LoadedMapWarpDialog();
+    EXPECT_EQ(w->txtMap->text(), "2");
+    EXPECT_EQ(w->scrlX->value(), 5);
+    EXPECT_EQ(w->scrlY->value(), 7) << "a value beyond the bar is brought into its range";
+    EXPECT_EQ(w->Text1->text(), "Sortir ?");
+    Click(w->lblSave);
+    EXPECT_EQ(PendingAttribute.WarpQuestion, "Sortir ?");
+
+    MapCell sign;
+    sign.Attribute = 14, sign.String1 = "Village\r\nNord";
+    OpenAttributeDialogWithCell(14, sign);
+    EXPECT_EQ(FromQString(LoadedSignDialog()->Line1->toPlainText()), "Village\nNord");
+    MapCell script;
+    script.Attribute = 19, script.Data1 = 2000;
+    OpenAttributeDialogWithCell(19, script);
+    EXPECT_EQ(LoadedScriptDialog()->scrlScript->value(), 1000);
+    MapCell item;
+    item.Attribute = 3, item.Data1 = 3, item.Data2 = 40000;
+    OpenAttributeDialogWithCell(3, item);
+    EXPECT_EQ(LoadedMapItemDialog()->scrlItem->value(), 3);
+    EXPECT_EQ(LoadedMapItemDialog()->lblName->text(), "Pomme");
+    EXPECT_EQ(LoadedMapItemDialog()->scrlValue->value(), 32759);
+    // A code without a cell dialog opens nothing.
+    MapCell door;
+    door.Attribute = 6;
+    OpenAttributeDialogWithCell(6, door);
+}
+
+TEST_F(AttributeDialogs, ItemDialogFromTheOptionAlwaysStartsOnItemOne) {
+    PendingAttribute.MapItemNum = 3, PendingAttribute.MapItemValue = 12;
+    OpenAttributeDialogOf(3);
+    frmMapItem* d = LoadedMapItemDialog();
+    EXPECT_EQ(d->scrlItem->value(), 1);
+    EXPECT_EQ(d->lblName->text(), "Epee");
+    EXPECT_EQ(d->scrlValue->value(), 12);
+    EXPECT_EQ(d->scrlItem->maximum(), 4);
+    Click(d->lblSave);
+    EXPECT_EQ(PendingAttribute.MapItemNum, 1);
+    EXPECT_EQ(PendingAttribute.MapItemValue, 12);
+}
+
+TEST_F(AttributeDialogs, ClassAndDirectionBlocksWriteAtOnceAndCancelResets) {
+    MaxClassIndex = 2;
+    OpenAttributeDialogOf(10);
+    frmBClass* c = LoadedClassBlockDialog();
+    EXPECT_EQ(c->scrlNum[0]->maximum(), 2) << "no further than the class table";
+    c->scrlNum[1]->setValue(2);
+    EXPECT_EQ(PendingAttribute.BlockClass2, 2);
+    Click(c->lblSave);
+    EXPECT_EQ(PendingAttribute.BlockClass2, 2);
+    OpenAttributeDialogOf(10);
+    EXPECT_EQ(LoadedClassBlockDialog()->scrlNum[1]->value(), 2);
+    Click(LoadedClassBlockDialog()->lblCancel);
+    EXPECT_EQ(PendingAttribute.BlockClass2, 0);
+
+    OpenAttributeDialogOf(29);
+    frmBDir* d = LoadedDirectionBlockDialog();
+    EXPECT_EQ(d->Combo[0]->currentText(), "haut") << "the start value 0 is up";
+    d->Combo[2]->setCurrentIndex(4);
+    EXPECT_EQ(PendingAttribute.BlockDir3, 3);
+    Click(d->lblSave);
+    OpenAttributeDialogOf(29);
+    EXPECT_EQ(LoadedDirectionBlockDialog()->Combo[2]->currentText(), "droite");
+    Click(LoadedDirectionBlockDialog()->lblCancelIcon);
+    EXPECT_EQ(PendingAttribute.BlockDir1, -1);
+    EXPECT_EQ(PendingAttribute.BlockDir3, -1);
+    MaxClassIndex = 0;
+}
+
+TEST_F(AttributeDialogs, SignAndScriptKeepTheirValuesUntilSaved) {
+    PendingAttribute.SignText = "Avant";
+    OpenAttributeDialogOf(14);
+    EXPECT_EQ(LoadedSignDialog()->Line1->toPlainText(), "Avant");
+    LoadedSignDialog()->Line1->setPlainText(ToQString("Caf\xE9"));
+    Click(LoadedSignDialog()->lblCancel);
+    EXPECT_EQ(PendingAttribute.SignText, "Avant");
+    OpenAttributeDialogOf(14);
+    LoadedSignDialog()->Line1->setPlainText(ToQString("Caf\xE9"));
+    Click(LoadedSignDialog()->lblSave);
+    EXPECT_EQ(PendingAttribute.SignText, "Caf\xE9");
+
+    PendingAttribute.ScriptNum = -5;
+    OpenAttributeDialogOf(19);
+    EXPECT_EQ(LoadedScriptDialog()->scrlScript->value(), 0);
+    LoadedScriptDialog()->scrlScript->setValue(33);
+    Click(LoadedScriptDialog()->lblSave);
+    EXPECT_EQ(PendingAttribute.ScriptNum, 33);
+}
+
+TEST(TextBeforeNull, CutsAtTheFirstZero) {
+    using namespace std::string_literals;
+    EXPECT_EQ(TextBeforeNull("abc"), "abc");
+    EXPECT_EQ(TextBeforeNull("ab\0cd\0"s), "ab");
+    EXPECT_EQ(TextBeforeNull("\0x"s), "");
+    EXPECT_EQ(TextBeforeNull(""), "");
+}
+
+} // namespace
+} // namespace client
