@@ -6,6 +6,8 @@
 // (net/record_upload.h). Only this module, the picker and the editor messages write the flags.
 #pragma once
 
+#include "core/game_view_mouse.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +23,8 @@ inline bool EditingShops = false;
 inline bool EditingSpells = false;
 inline bool EditingEmoticons = false;
 inline bool EditingArrows = false;
-inline bool EditingQuests = false;
+// EditingQuests is the game view's (core/game_view_mouse.h): the view hides the quest editor's owner
+// while a pick runs.
 
 inline int32_t EditIndex = 0;
 

@@ -19,15 +19,6 @@ void FillSpellEditor() {
 void FillShopEditor() {
     Note("FillShopEditor");
 }
-void FillQuestEditor() {
-    Note("FillQuestEditor");
-}
-void FillEmoticonEditor() {
-    Note("FillEmoticonEditor");
-}
-void FillArrowEditor() {
-    Note("FillArrowEditor");
-}
 void UnloadItemEditor() {
     Note("UnloadItemEditor");
 }
@@ -37,14 +28,8 @@ void UnloadNpcEditor() {
 void UnloadSpellEditor() {
     Note("UnloadSpellEditor");
 }
-void UnloadEmoticonEditor() {
-    Note("UnloadEmoticonEditor");
-}
 void UnloadShopEditor() {
     Note("UnloadShopEditor");
-}
-void UnloadArrowEditor() {
-    Note("UnloadArrowEditor");
 }
 
 void ShowMapReport() {

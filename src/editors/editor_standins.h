@@ -28,15 +28,10 @@ void FillItemEditor();     // frmItemEditor
 void FillNpcEditor();      // frmNpcEditor
 void FillSpellEditor();    // frmSpellEditor
 void FillShopEditor();     // frmShopEditor
-void FillQuestEditor();    // frmQuestEditor
-void FillEmoticonEditor(); // frmEmoticonEditor
-void FillArrowEditor();    // frmEditArrows
 void UnloadItemEditor();
 void UnloadNpcEditor();
 void UnloadSpellEditor();
-void UnloadEmoticonEditor();
 void UnloadShopEditor();
-void UnloadArrowEditor();
 
 // frmMapReport's list lstIndex, in order, and the map its copy button remembers (0 none).
 inline std::vector<std::string> MapReportLines;
