@@ -1,5 +1,6 @@
 #include "net/account_senders.h"
 
+#include "core/fixed_text.h"
 #include "core/numbers.h"
 #include "net/connection.h"
 #include "net/framing.h"
@@ -8,17 +9,6 @@
 #include "screens/login_windows.h"
 
 namespace client {
-namespace {
-
-std::string Trimmed(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
-} // namespace
-
 std::array<std::string, 4> ClientTokens() {
     std::array<std::string, 4> tokens;
     for (int i = 0; i < 4; ++i)
@@ -30,7 +20,7 @@ void SendLoginRequest(std::string_view accountName, std::string_view password) {
     std::string computer = ComputerName();
     std::string adapter = addressMac();
     auto tokens = ClientTokens();
-    std::string name = Trimmed(accountName);
+    std::string name = TrimSpaces(accountName);
     SendMessage("demandelogin",
                 {name, password, ClientVersionMajor, ClientVersionMinor, ClientVersionRevision, tokens[0],
                  tokens[1], tokens[2], tokens[3], adapter, computer});
@@ -38,8 +28,8 @@ void SendLoginRequest(std::string_view accountName, std::string_view password) {
 
 void SendAccountCreation(std::string_view accountName, std::string_view password,
                          std::string_view securityKey) {
-    std::string name = Trimmed(accountName), pass = Trimmed(password);
-    std::string key = Trimmed(securityKey);
+    std::string name = TrimSpaces(accountName), pass = TrimSpaces(password);
+    std::string key = TrimSpaces(securityKey);
     SendMessage("addcompte", {name, pass, key});
     SetLoginBoxes(name, pass);
     UnloadAccountCreation();
@@ -51,7 +41,7 @@ void SendCharacterCreation(std::string_view characterName, int characterNumber, 
     UnloadCharacterCreation();
     UnloadCharacterChoice();
     ShowWaitBox();
-    std::string name = Trimmed(characterName);
+    std::string name = TrimSpaces(characterName);
     SendMessage("addachara", {name, characterNumber, slot});
 }
 

@@ -1,6 +1,7 @@
 #include "screens/fraPers.h"
 
 #include "core/definitions.h"
+#include "core/fixed_text.h"
 #include "core/sound.h"
 #include "net/account_senders.h"
 #include "net/connection.h"
@@ -35,13 +36,6 @@ template <class L> L* SlotLabel(QWidget* parent, const char* caption, int x, int
     label->setFont(font);
     label->setStyleSheet(QString("color: %1;").arg(colour));
     return label;
-}
-
-std::string Trimmed(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 } // namespace
@@ -81,7 +75,7 @@ void fraPers::Use_Click(int index) {
     if (LocalSlot != 0) return;
     ChosenSlot = index + 1;
     if (!ConnectSocket()) return;
-    if (Trimmed(FromQString(Use[index]->text())) != "CREER") {
+    if (TrimSpaces(FromQString(Use[index]->text())) != "CREER") {
         int slot = ChosenSlot;
         UnloadCharacterChoice(); // `this` is gone from here on
         StopMusicPlayback();

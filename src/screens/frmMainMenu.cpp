@@ -1,6 +1,7 @@
 #include "screens/frmMainMenu.h"
 
 #include "core/definitions.h"
+#include "core/fixed_text.h"
 #include "core/numbers.h"
 #include "core/sound.h"
 #include "core/startup.h"
@@ -33,13 +34,6 @@ QRect TwipsRect(int x, int y, int w, int h) {
 
 constexpr std::string_view kAccountFile = "Config/Account.ini";
 constexpr const char* kBuildNumber = "4021";
-
-std::string Trimmed(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
 
 void StartMenuMusic() {
     StartMusicPlayback(FileExistsInAppFolder("Music/mainmenu.mid") ? "mainmenu.mid" : "mainmenu.mp3");
@@ -159,8 +153,8 @@ void frmMainMenu::Load() {
     PutIniValue("INFO", "back", "0", kAccountFile);
     InitKeyNames();
     if (GetIniValue("CONFIG", "Music", kAccountFile) == "1") StartMenuMusic();
-    std::string account = Trimmed(GetIniValue("INFO", "Account", kAccountFile));
-    std::string password = Trimmed(LoadRememberedPassword(account));
+    std::string account = TrimSpaces(GetIniValue("INFO", "Account", kAccountFile));
+    std::string password = TrimSpaces(LoadRememberedPassword(account));
     txtName->setText(ToQString(account));
     txtPassword->setText(ToQString(password));
     Check2->setChecked(!password.empty());
@@ -203,7 +197,7 @@ void frmMainMenu::picConnect_Click() {
         return HideWaitBox();
     }
     std::string name = FromQString(txtName->text()), password = FromQString(txtPassword->text());
-    std::string trimmedName = Trimmed(name), trimmedPassword = Trimmed(password);
+    std::string trimmedName = TrimSpaces(name), trimmedPassword = TrimSpaces(password);
     if (trimmedName.empty() || trimmedPassword.empty()) return HideWaitBox();
     if (trimmedName.size() < 3 || trimmedPassword.size() < 3) {
         Refuse("Votre nom et votre mot de passe doivent contenir plus de 3 caract\xE9res");

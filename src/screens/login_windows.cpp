@@ -4,6 +4,7 @@
 #include "screens/login_windows.h"
 
 #include "core/definitions.h"
+#include "core/fixed_text.h"
 #include "core/frmQuorin.h"
 #include "platform/host_info.h"
 #include "platform/text_encoding.h"
@@ -70,13 +71,6 @@ void ShowModal(PlayerWindow* window) {
     window->setWindowModality(Qt::ApplicationModal);
     window->ShowOwned(&MainMenuWindow());
     ModalWait(window).Run();
-}
-
-std::string Trimmed(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 } // namespace
@@ -178,8 +172,8 @@ void ShowCharacterChoice(const std::array<CharacterSlotInfo, 3>& entries) {
         const CharacterSlotInfo& slot = entries[i];
         if (!slot.name.empty()) {
             g_choice->Use[i]->setText("START");
-            g_choice->lblname[i]->setText(ToQString("Pseudo : " + Trimmed(slot.name)));
-            g_choice->lblclass[i]->setText(ToQString("Personnage : " + Trimmed(slot.className)));
+            g_choice->lblname[i]->setText(ToQString("Pseudo : " + TrimSpaces(slot.name)));
+            g_choice->lblclass[i]->setText(ToQString("Personnage : " + TrimSpaces(slot.className)));
             g_choice->lbllevel[i]->setText(ToQString("Level " + slot.level));
         } else {
             g_choice->lblclass[i]->setText("Place Vide");
@@ -217,7 +211,7 @@ void OpenCharacterCreation() {
     g_creation->cmbClass->clear();
     // Only classes the class table holds: opened before any table arrived, the list stays empty.
     for (long n = 0; n <= MaxClassIndex && ClassTemplates.Contains(n); ++n)
-        g_creation->cmbClass->addItem(ToQString(Trimmed(ClassTemplates[n].Name)));
+        g_creation->cmbClass->addItem(ToQString(TrimSpaces(ClassTemplates[n].Name)));
     g_creation->cmbClass->setCurrentIndex(0);
     CentreOn(g_creation, CharacterChoiceWindow() ? static_cast<QWidget*>(CharacterChoiceWindow())
                                                  : &MainMenuWindow());

@@ -1,5 +1,6 @@
 #include "screens/remembered_password.h"
 
+#include "core/fixed_text.h"
 #include "platform/ini.h"
 #include "platform/secret_store.h"
 
@@ -8,25 +9,18 @@ namespace {
 
 constexpr std::string_view kFile = "Config/Account.ini";
 
-std::string Trimmed(std::string_view text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 } // namespace
 
 std::string LoadRememberedPassword(std::string_view account) {
     std::string stored = GetIniValue("INFO", "Password", kFile);
     if (stored != kSecretStoreMarker) return stored; // an old clear value (or nothing)
-    std::string name = Trimmed(account);
+    std::string name = TrimSpaces(account);
     if (name.empty()) return {};
-    return Trimmed(Secrets().Lookup(name).value_or(""));
+    return TrimSpaces(Secrets().Lookup(name).value_or(""));
 }
 
 std::string SaveRememberedPassword(std::string_view account, std::string_view password, bool remember) {
-    std::string name = Trimmed(account);
+    std::string name = TrimSpaces(account);
     std::string value;
     if (remember && !name.empty() && Secrets().Store(name, password)) {
         value = std::string(kSecretStoreMarker);
