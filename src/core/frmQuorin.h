@@ -173,9 +173,10 @@ public:
     void ShowQuestIcon(bool shown) override;
     void MoveQuestIcon(int top, int left) override;
     void SetQuestIconCount(int count) override;
-    // The death window (panels/dialog_window_links.cpp).
+    // The death window and the picture window (panels/dialog_window_links.cpp).
     bool DeathWindowVisible() override;
     void ShowDeathWindow(int top, int left) override;
+    void ShowPicture(std::string_view numberText) override;
     bool AuctionVisible() override;
     void ShowAuctionHouse() override;
     std::string AuctionSearchText() override;

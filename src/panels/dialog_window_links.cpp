@@ -1,7 +1,8 @@
-// The main game window's answers for the death window: the play loop asks whether it shows and
-// shows it when the local player lies knocked out.
+// The main game window's answers for the death window (the play loop asks whether it shows and
+// shows it when the local player lies knocked out) and for the picture window of a picture item.
 #include "core/frmQuorin.h"
 #include "panels/FrmMort.h"
+#include "panels/photo.h"
 
 namespace client {
 
@@ -12,6 +13,10 @@ bool frmQuorin::DeathWindowVisible() {
 
 void frmQuorin::ShowDeathWindow(int top, int left) {
     ShowDeathWindowAt(top, left);
+}
+
+void frmQuorin::ShowPicture(std::string_view numberText) {
+    ShowPhoto(numberText);
 }
 
 } // namespace client

@@ -1,8 +1,12 @@
-// The server messages that open and fill the death-adjacent dialogs: the tournament dialog, the
-// fusion window and the other player's inventory; hostile values take the reception error path.
+// The server messages that open and fill the small dialogs: the tournament dialog, the fusion
+// window, the picture window and the other player's inventory; hostile values take the reception
+// error path.
 #include "../panels/dialogs_fixture.h"
 #include "platform/process.h"
 #include "sample_folder.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace client {
 namespace {
@@ -30,6 +34,16 @@ protected:
     }
 };
 
+std::string Png(int size) {
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 std::string Text(const QLabel* label) {
     return FromQString(label->text());
 }
@@ -52,6 +66,15 @@ TEST_F(DialogMessages, OpenTheirWindowsOverTheMainWindow) {
              EXPECT_EQ(FusionWindow().Alpha(), 245);
              EXPECT_EQ(FusionWindow().parentWidget(), &MainGameWindow());
          }},
+        {{"images", "3"},
+         [] {
+             photo* w = LoadedHudWindow<photo>();
+             ASSERT_NE(w, nullptr);
+             EXPECT_TRUE(w->isVisible());
+             EXPECT_EQ(w->parentWidget(), &MainGameWindow());
+             EXPECT_EQ(w->Picphoto->Picture().width(), 40);
+             EXPECT_EQ(w->Picture1->Picture().width(), 20);
+         }},
         {InventoryView("2"),
          [] {
              ASSERT_NE(LoadedOtherInventoryWindow(), nullptr);
@@ -69,6 +92,8 @@ TEST_F(DialogMessages, OpenTheirWindowsOverTheMainWindow) {
              EXPECT_EQ(InvDurabilityOf(2, 5), 40);
          }},
     };
+    dir.Write("Themes/Pic/3.png", Png(40));
+    dir.Write("Game Data/L/3.png", Png(20));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message[0]);
         Dispatch(c.message);
