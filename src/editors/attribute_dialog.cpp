@@ -3,14 +3,23 @@
 #include "core/frmQuorin.h"
 #include "editors/frmBClass.h"
 #include "editors/frmBDir.h"
+#include "editors/frmBguilde.h"
+#include "editors/frmBniv.h"
+#include "editors/frmClassChange.h"
+#include "editors/frmKeyOpen.h"
 #include "editors/frmMapItem.h"
+#include "editors/frmMapKey.h"
 #include "editors/frmMapWarp.h"
 #include "editors/frmScript.h"
+#include "editors/frmShop.h"
 #include "editors/frmSign.h"
+#include "editors/frmSound.h"
+#include "editors/frmportecode.h"
 #include "platform/text_encoding.h"
 #include "screens/click_label.h"
 
 #include <QFont>
+#include <QScreen>
 
 namespace client {
 namespace {
@@ -100,7 +109,9 @@ QLabel* AttributeDialog::Caption(std::string_view text, int x, int y, int width)
 void ShowAttributeDialog(AttributeDialog& dialog) {
     QWidget* main = &MainGameWindow();
     if (dialog.parentWidget() != main) dialog.setParent(main, dialog.windowFlags());
-    const QRect owner = main->frameGeometry();
+    // The class-change dialog is centred on the screen, the others on their owner.
+    QRect owner = main->frameGeometry();
+    if (dialog.objectName() == "frmClassChange" && main->screen()) owner = main->screen()->geometry();
     dialog.move(owner.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
     dialog.show();
 }
@@ -120,20 +131,44 @@ void OpenAttributeDialogOf(uint8_t code) {
         ShowAttributeDialog(d);
         break;
     }
+    case 5:
+        ShowAttributeDialog(KeyDoorDialog());
+        break;
+    case 6:
+        ShowAttributeDialog(DoorSwitchDialog());
+        break;
+    case 9:
+        ShowAttributeDialog(ShopCellDialog());
+        break;
     case 10:
         ShowAttributeDialog(ClassBlockDialog());
+        break;
+    case 12:
+        ShowAttributeDialog(SoundCellDialog());
         break;
     case 14:
         ShowAttributeDialog(SignDialog());
         break;
+    case 18:
+        ShowAttributeDialog(ClassChangeDialog());
+        break;
     case 19:
         ShowAttributeDialog(ScriptDialog());
+        break;
+    case 23:
+        ShowAttributeDialog(CodeDoorDialog());
+        break;
+    case 25:
+        ShowAttributeDialog(LevelBlockDialog());
+        break;
+    case 27:
+        ShowAttributeDialog(QuestBlockDialog());
         break;
     case 29:
         ShowAttributeDialog(DirectionBlockDialog());
         break;
     default:
-        break; // no dialog (or one not made yet)
+        break; // codes without a dialog
     }
 }
 
@@ -149,6 +184,18 @@ void OpenAttributeDialogWithCell(uint8_t code, const MapCell& cell) {
     }
     case 3:
         d = &MapItemDialog();
+        break;
+    case 9:
+        d = &ShopCellDialog();
+        break;
+    case 18:
+        d = &ClassChangeDialog();
+        break;
+    case 25:
+        d = &LevelBlockDialog();
+        break;
+    case 27:
+        d = &QuestBlockDialog();
         break;
     case 14:
         d = &SignDialog();
@@ -170,10 +217,31 @@ void UnloadAttributeDialogs() {
     UnloadScriptDialog();
     UnloadClassBlockDialog();
     UnloadDirectionBlockDialog();
+    UnloadKeyDoorDialog();
+    UnloadDoorSwitchDialog();
+    UnloadShopCellDialog();
+    UnloadSoundCellDialog();
+    UnloadClassChangeDialog();
+    UnloadCodeDoorDialog();
+    UnloadLevelBlockDialog();
+    UnloadQuestBlockDialog();
 }
 
 std::string TextBeforeNull(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));
 }
 
+} // namespace client
+
+#include "core/graphics_counts.h"
+#include "core/sheets.h"
+#include "platform/surface_view.h"
+
+namespace client {
+void ShowFacePreview(PictureBox* box, int n) {
+    if (FaceSurfaces.Contains(n) && !FaceSurfaces[n].IsNull())
+        CopySurfaceToPicture(&FaceSurfaces[n], box, 0, 0);
+    else
+        box->ClearPicture();
+}
 } // namespace client

@@ -62,3 +62,9 @@ void UnloadAttributeDialogs();
 std::string TextBeforeNull(std::string_view text);
 
 } // namespace client
+
+namespace client {
+class PictureBox;
+// Shows face picture n in `box` (empty when there is no such face).
+void ShowFacePreview(PictureBox* box, int n);
+} // namespace client

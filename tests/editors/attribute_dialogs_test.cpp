@@ -7,16 +7,26 @@
 #include "editors/attribute_dialog.h"
 #include "editors/frmBClass.h"
 #include "editors/frmBDir.h"
+#include "editors/frmBguilde.h"
+#include "editors/frmBniv.h"
+#include "editors/frmClassChange.h"
+#include "editors/frmKeyOpen.h"
 #include "editors/frmMapItem.h"
+#include "editors/frmMapKey.h"
 #include "editors/frmMapWarp.h"
 #include "editors/frmScript.h"
+#include "editors/frmShop.h"
 #include "editors/frmSign.h"
+#include "editors/frmSound.h"
+#include "editors/frmportecode.h"
 #include "editors/map_editing.h"
 #include "platform/text_encoding.h"
 #include "screens/click_label.h"
 #include "support/temp_folder.h"
 
 #include <QTest>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace client {
@@ -173,6 +183,113 @@ TEST_F(AttributeDialogs, SignAndScriptKeepTheirValuesUntilSaved) {
     LoadedScriptDialog()->scrlScript->setValue(33);
     Click(LoadedScriptDialog()->lblSave);
     EXPECT_EQ(PendingAttribute.ScriptNum, 33);
+}
+
+TEST_F(AttributeDialogs, SoundFilesListedInProperCaseAndOnlySavingCloses) {
+    dir.Write("SFX/MENU_Valider.wav", "x");
+    dir.Write("SFX/PORTE.WAV", "x");
+    dir.Write("SFX/notes.txt", "x");
+    dir.Write("SFX/deux mots.wav", "x");
+    std::vector<std::string> names = SoundFileNames("SFX");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Deux Mots.wav", "Menu_valider.wav", "Porte.wav"}));
+
+    PendingAttribute.SoundFile = "Porte.wav";
+    OpenAttributeDialogOf(12);
+    frmSound* d = LoadedSoundCellDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->lstSound->count(), 4);
+    EXPECT_EQ(d->lstSound->item(0)->text(), "Aucun");
+    EXPECT_EQ(d->lstSound->currentItem()->text(), "Porte.wav");
+    Click(d->lblCancel);
+    ASSERT_NE(LoadedSoundCellDialog(), nullptr) << "cancelling does not close it";
+    d->lstSound->setCurrentRow(0);
+    Click(d->lblSave);
+    EXPECT_EQ(LoadedSoundCellDialog(), nullptr);
+    EXPECT_EQ(PendingAttribute.SoundFile, "Aucun");
+    // A list of a window that is not loaded is left alone.
+    ListSoundFiles("SFX", 4);
+    ListSoundFiles("SFX", 9);
+}
+
+TEST_F(AttributeDialogs, LevelAndQuestBlocksWriteTheirBarsAtOnceAndTheirTextOnSave) {
+    PendingAttribute.LevelMin = 12, PendingAttribute.LevelText = "Trop faible";
+    OpenAttributeDialogOf(25);
+    frmBniv* b = LoadedLevelBlockDialog();
+    EXPECT_EQ(b->scrlNum1->value(), 12);
+    EXPECT_EQ(b->message->toPlainText(), "") << "the text starts empty";
+    b->scrlNum1->setValue(30);
+    EXPECT_EQ(PendingAttribute.LevelMin, 30);
+    Click(b->lblCancel);
+    EXPECT_EQ(PendingAttribute.LevelMin, 30) << "moved values stay";
+    EXPECT_EQ(PendingAttribute.LevelText, "Trop faible");
+    OpenAttributeDialogOf(25);
+    Click(LoadedLevelBlockDialog()->lblSave);
+    EXPECT_EQ(PendingAttribute.LevelText, "");
+    MapCell level;
+    level.Attribute = 25, level.Data1 = 7, level.String1 = "Niveau 7";
+    OpenAttributeDialogWithCell(25, level);
+    EXPECT_EQ(LoadedLevelBlockDialog()->scrlNum1->value(), 7);
+    EXPECT_EQ(LoadedLevelBlockDialog()->message->toPlainText(), "Niveau 7");
+
+    MaxQuests = 3;
+    SizeLimitTables();
+    QuestTemplates[2].Name = "Le puits";
+    OpenAttributeDialogOf(27);
+    frmBguilde* q = LoadedQuestBlockDialog();
+    EXPECT_EQ(q->scrlNum1->maximum(), 3);
+    EXPECT_EQ(q->lblnomquete->text(), ToQString("Aucune Qu\xEAte."));
+    q->scrlNum1->setValue(2);
+    EXPECT_EQ(PendingAttribute.BlockQuestNum, 2);
+    EXPECT_EQ(q->lblnomquete->text().trimmed(), "Le puits");
+    q->nom->setPlainText("Va au puits");
+    Click(q->lblSave);
+    EXPECT_EQ(PendingAttribute.QuestText, "Va au puits");
+}
+
+TEST_F(AttributeDialogs, KeyDoorSwitchShopClassChangeAndCodeDoorSaveTheirFields) {
+    MaxClassIndex = 2;
+    ClassTemplates.Resize(0, 2);
+    ClassTemplates[1].Name = FitText("Guerrier", 20);
+    OpenAttributeDialogOf(18);
+    frmClassChange* c = LoadedClassChangeDialog();
+    EXPECT_EQ(c->scrlReqClass->minimum(), -1);
+    c->scrlReqClass->setValue(-1);
+    EXPECT_EQ(c->lblReqClass->text(), "-1 - Aucune");
+    c->scrlClass->setValue(1);
+    EXPECT_EQ(c->lblClass->text(), "1 - Guerrier");
+    Click(c->lblSave);
+    EXPECT_EQ(PendingAttribute.EditorReqClass, -1);
+    EXPECT_EQ(PendingAttribute.EditorNewClass, 1);
+
+    OpenAttributeDialogOf(5);
+    LoadedKeyDoorDialog()->chkTake->setChecked(true);
+    LoadedKeyDoorDialog()->scrlItem->setValue(3);
+    EXPECT_EQ(LoadedKeyDoorDialog()->lblName->text(), "Pomme");
+    Click(LoadedKeyDoorDialog()->lblSave);
+    EXPECT_EQ(PendingAttribute.KeyItem, 3);
+    EXPECT_EQ(PendingAttribute.KeyTake, 1);
+
+    OpenAttributeDialogOf(6);
+    frmKeyOpen* k = LoadedDoorSwitchDialog();
+    k->scrlX->setValue(20);
+    k->txtMsg->setPlainText(QString(150, 'a'));
+    EXPECT_EQ(k->txtMsg->toPlainText().size(), 100);
+    Click(k->lblSave);
+    EXPECT_EQ(PendingAttribute.SwitchX, 9);
+    EXPECT_EQ(PendingAttribute.SwitchMessage, std::string(100, 'a'));
+
+    OpenAttributeDialogOf(9);
+    EXPECT_EQ(LoadedShopCellDialog()->scrlNum->value(), 1);
+    EXPECT_EQ(LoadedShopCellDialog()->scrlNum->maximum(), MaxShops);
+    Click(LoadedShopCellDialog()->lblSave);
+    EXPECT_EQ(PendingAttribute.EditorShopNum, 1);
+
+    OpenAttributeDialogOf(23);
+    LoadedCodeDoorDialog()->code->setText("0451");
+    Click(LoadedCodeDoorDialog()->lblSave);
+    EXPECT_EQ(PendingAttribute.DoorCode, "0451");
+    MaxClassIndex = 0;
 }
 
 TEST(TextBeforeNull, CutsAtTheFirstZero) {
