@@ -290,8 +290,8 @@ void frmIndex::Text1_Change() {
         return;
     }
     if (IsNumericText(text)) {
-        // Halves go to the even position, as every number of the client is rounded.
-        const double position = std::nearbyint(Val(text)) - 1;
+        // The position number - 1, halves to the even position as every number of the client.
+        const double position = std::nearbyint(Val(text) - 1);
         if (position == -1) {
             lstIndex->setCurrentRow(-1);
             return;
