@@ -19,6 +19,7 @@
 #include "panels/frmInfoBulle.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
+#include "support/dispatch_parts.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/sent_messages.h"
@@ -32,15 +33,6 @@
 #include <vector>
 
 namespace client::test {
-
-inline void DispatchParts(const std::vector<std::string>& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += '\0';
-        text += parts[i];
-    }
-    HandleServerMessage(text);
-}
 
 inline std::vector<std::string> Lines(const QListWidget* list) {
     std::vector<std::string> out;
@@ -85,6 +77,8 @@ protected:
     void TearDown() override {
         UnloadIndexWindow();
         UnloadAdminWindow();
+        UnloadOtherInventoryWindow();
+        UnloadNoteWindow();
         UnloadMainGameWindow();
         CloseSound();
         ClearReceptionFailure();

@@ -240,10 +240,10 @@ TEST_F(AdminPanel, MapEditorLauncherAsksAndHidesThePanel) {
 }
 
 TEST_F(AdminPanel, OnlineListFillsThePlayerListAndARowChoosesThePlayer) {
-    test::DispatchParts({"onlinelist", "2", "Carl", "x", " Anna ", "y"});
+    test::Dispatch({"onlinelist", "2", "Carl", "x", " Anna ", "y"});
     ShowAdminWindow();
     EXPECT_EQ(test::Lines(Panel().ErreurActualise), (Strings{"Carl", "Anna"}));
-    test::DispatchParts({"onlinelist", "1", "Bea", "z"}); // refilled while loaded
+    test::Dispatch({"onlinelist", "1", "Bea", "z"}); // refilled while loaded
     EXPECT_EQ(test::Lines(Panel().ErreurActualise), (Strings{"Bea"}));
     Panel().ErreurActualise->setCurrentRow(0);
     Panel().ErreurActualise_Click();

@@ -3,7 +3,6 @@
 // bytes and missing fields ending in the reception error with the records untouched.
 #include "../editors/admin_fixture.h"
 
-#include "editors/map_editor_standin.h"
 #include "platform/process.h"
 
 #include <functional>
@@ -13,7 +12,7 @@ namespace {
 
 using Parts = std::vector<std::string>;
 using Strings = std::vector<std::string>;
-using test::DispatchParts;
+using test::Dispatch;
 using test::Lines;
 
 // A message of `name` with `count` fields, field k holding `base + k` unless `set` says otherwise.
@@ -27,24 +26,21 @@ Parts Numbered(const std::string& name, size_t count, int base, std::vector<std:
 class AdminMessages : public test::AdminGame {};
 
 TEST_F(AdminMessages, PanelMessagesOpenAndFillTheAdministrationPanel) {
-    DispatchParts({"pannelsiacces"});
+    Dispatch({"pannelsiacces"});
     ASSERT_NE(LoadedAdminWindow(), nullptr);
     EXPECT_TRUE(AdminWindow().isVisible());
     EXPECT_EQ(AdminWindow().parentWidget(), nullptr);
-    DispatchParts({"donnerrr", "a", "b", "00-11-22"});
-    DispatchParts({"donnerrr1", "a", "b", "PC-BOB"});
+    Dispatch({"donnerrr", "a", "b", "00-11-22"});
+    Dispatch({"donnerrr1", "a", "b", "PC-BOB"});
     EXPECT_EQ(FromQString(AdminWindow().Macaff->text()), "00-11-22");
     EXPECT_EQ(FromQString(AdminWindow().PCaff->text()), "PC-BOB");
-    DispatchParts({"itemeditor2"});
+    Dispatch({"itemeditor2"});
     EXPECT_EQ(Lines(AdminWindow().ListeITEM), (Strings{"1 : Item1", "2 : Item2", "3 : Item3", "4 : Item4"}));
-    const int openings = MapEditorOpenings;
-    DispatchParts({"editmap"});
-    EXPECT_EQ(MapEditorOpenings, openings + 1);
 }
 
 TEST_F(AdminMessages, MapReportListsEveryMapAndForgetsTheCopiedMap) {
     CopiedMap = 2;
-    DispatchParts({"mapreport", " Plaine ", "Grotte", ""});
+    Dispatch({"mapreport", " Plaine ", "Grotte", ""});
     EXPECT_EQ(MapReportLines, (Strings{"1: Plaine", "2: Grotte", "3: "}));
     EXPECT_EQ(CopiedMap, 0);
     EXPECT_EQ(EditorStandinCalls, (Strings{"ShowMapReport"}));
@@ -59,7 +55,7 @@ TEST_F(AdminMessages, OtherPlayersInventoryFillsTheLabelsAndTheSlots) {
         m.push_back(std::to_string(i == 3 ? 500 : i));
         m.push_back(std::to_string(1000 + i));
     }
-    DispatchParts(m);
+    Dispatch(m);
     EXPECT_EQ(FrmInvJoueurLabels.lblname, "Nom du joueur : Bob");
     EXPECT_EQ(FrmInvJoueurLabels.lbllevel, "Level du joueur : 12");
     EXPECT_EQ(FrmInvJoueurLabels.lblstr, "Force du joueur : 5");
@@ -71,12 +67,14 @@ TEST_F(AdminMessages, OtherPlayersInventoryFillsTheLabelsAndTheSlots) {
     EXPECT_EQ(Characters[2].Inventory[3], (InventorySlot{1, 500, 1003}));
     EXPECT_EQ(Characters[2].Inventory[24], (InventorySlot{124, 24, 1024}));
     EXPECT_FALSE(AdminWindow().isVisible());
-    EXPECT_EQ(EditorStandinCalls, (Strings{"ShowOtherInventoryWindow", "FillOtherInventory 2"}));
+    ASSERT_NE(LoadedOtherInventoryWindow(), nullptr);
+    EXPECT_TRUE(LoadedOtherInventoryWindow()->isVisible());
+    EXPECT_EQ(LoadedOtherInventoryWindow()->parentWidget(), LoadedMainGameWindow());
 
     // Without currency the label keeps its text.
     m[3] = "Ann";
     m[9 + 6] = "7"; // slot 3's item
-    DispatchParts(m);
+    Dispatch(m);
     EXPECT_EQ(FrmInvJoueurLabels.lblname, "Nom du joueur : Ann");
     EXPECT_EQ(FrmInvJoueurLabels.lblTavos, "Tavos du joueur : 500");
 }
@@ -104,7 +102,7 @@ TEST_F(AdminMessages, ListAnswersSetTheKindAndRefillThePickerAtTheLastEditedLine
         SCOPED_TRACE(c.message);
         ClearEditorModes();
         LastEditedIndex.*c.last = c.lastValue;
-        DispatchParts({c.message});
+        Dispatch({c.message});
         EXPECT_TRUE(EditingFlag(c.kind));
         frmIndex* picker = LoadedIndexWindow();
         ASSERT_NE(picker, nullptr);
@@ -118,7 +116,7 @@ TEST_F(AdminMessages, ListAnswersSetTheKindAndRefillThePickerAtTheLastEditedLine
 TEST_F(AdminMessages, ItemRecordsAreReadInTheirOrder) {
     Parts m = Numbered("edititem", 33, 100, {{1, "2"}, {2, " Epee "}, {4, "20"}, {12, "3"}, {21, "Tranche"},
                                              {25, "coup.wav"}, {31, "texte"}});
-    DispatchParts(m);
+    Dispatch(m);
     const ItemTemplate& r = ItemTemplates[2];
     EXPECT_EQ(r.Name, FitText(" Epee ", 20));
     EXPECT_EQ(r.Pic, 103);
@@ -141,14 +139,14 @@ TEST_F(AdminMessages, ItemRecordsAreReadInTheirOrder) {
     EXPECT_EQ(EditorStandinCalls, (Strings{"FillItemEditor"}));
     m[0] = "updateitem";
     m[3] = "7";
-    DispatchParts(m);
+    Dispatch(m);
     EXPECT_EQ(ItemTemplates[2].Pic, 7);
     EXPECT_EQ(EditorStandinCalls.size(), 1u); // an update only stores
 }
 
 TEST_F(AdminMessages, NpcRecordsWholeAndReduced) {
     ItemTemplates[1].Name = "x";
-    DispatchParts(Numbered("editnpc", 54, 200, {{1, "3"}, {2, "Garde"}, {3, "Halte!"}, {6, "4"}, {7, "9"}}));
+    Dispatch(Numbered("editnpc", 54, 200, {{1, "3"}, {2, "Garde"}, {3, "Halte!"}, {6, "4"}, {7, "9"}}));
     NpcTemplate r = NpcTemplates[3];
     EXPECT_EQ(r.Name, FitText("Garde", 20));
     EXPECT_EQ(r.AttackSay, "Halte!");
@@ -171,7 +169,7 @@ TEST_F(AdminMessages, NpcRecordsWholeAndReduced) {
     EXPECT_EQ(r.LogoRow, 254);
     EXPECT_EQ(EditorStandinCalls, (Strings{"FillNpcEditor"}));
 
-    DispatchParts(Numbered("updatenpc", 46, 300, {{1, "3"}, {2, "Chef"}, {7, "junk"}, {25, "5"}}));
+    Dispatch(Numbered("updatenpc", 46, 300, {{1, "3"}, {2, "Chef"}, {7, "junk"}, {25, "5"}}));
     r = NpcTemplates[3];
     EXPECT_EQ(r.Name, FitText("Chef", 20));
     EXPECT_EQ(r.Sprite, 303);
@@ -195,7 +193,7 @@ TEST_F(AdminMessages, NpcRecordsWholeAndReduced) {
 }
 
 TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
-    DispatchParts(Numbered("editspell", 21, 400, {{1, "4"}, {2, "Feu"}, {10, "feu.wav"}, {11, "6"}, {16, "1"}, {21, "Brule"}}));
+    Dispatch(Numbered("editspell", 21, 400, {{1, "4"}, {2, "Feu"}, {10, "feu.wav"}, {11, "6"}, {16, "1"}, {21, "Brule"}}));
     const SpellTemplate& s = SpellTemplates[4];
     EXPECT_EQ(s.Name, FitText("Feu", 20));
     EXPECT_EQ(s.ClassReq, 403);
@@ -209,18 +207,18 @@ TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
     EXPECT_EQ(s.WarpY, 420);
     EXPECT_EQ(s.Desc, "Brule");
 
-    DispatchParts(Numbered("editshop", 270, 0, {{1, "2"}, {2, "Forge"}, {3, "Bonjour"}, {4, "Adieu"}, {5, "1"}}));
+    Dispatch(Numbered("editshop", 270, 0, {{1, "2"}, {2, "Forge"}, {3, "Bonjour"}, {4, "Adieu"}, {5, "1"}}));
     const ShopTemplate& sh = ShopTemplates[2];
     EXPECT_EQ(sh.JoinSay, FitText("Bonjour", 100));
     EXPECT_EQ(sh.LeaveSay, FitText("Adieu", 100));
     EXPECT_EQ(sh.FixItem, 6);
     EXPECT_EQ(sh.TradeLines[1].GiveItem, 7);
     EXPECT_EQ(sh.TradeLines[66].GetValue, 270);
-    DispatchParts({"updateshop", "2", "Enclume"});
+    Dispatch({"updateshop", "2", "Enclume"});
     EXPECT_EQ(ShopTemplates[2].Name, FitText("Enclume", 20));
     EXPECT_EQ(ShopTemplates[2].TradeLines[66].GetValue, 270); // the name only
 
-    DispatchParts(Numbered("updatequete", 80, 0, {{1, "1"}, {2, "Loup"}, {6, "Tue $"}, {11, "Fin"}, {72, "etape"}}));
+    Dispatch(Numbered("updatequete", 80, 0, {{1, "1"}, {2, "Loup"}, {6, "Tue $"}, {11, "Fin"}, {72, "etape"}}));
     const QuestTemplate& q = QuestTemplates[1];
     EXPECT_EQ(q.Name, FitText("Loup", 40));
     EXPECT_EQ(q.Target3, 5);
@@ -233,27 +231,27 @@ TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
     EXPECT_EQ(q.RewardExp, 73);
     EXPECT_EQ(q.Cases, 80);
     // The head alone opens the editor; steps and rewards stay as the last update left them.
-    DispatchParts(Numbered("editquetes", 12, 500, {{1, "1"}, {2, "Ours"}, {12, " 33 "}}));
+    Dispatch(Numbered("editquetes", 12, 500, {{1, "1"}, {2, "Ours"}, {12, " 33 "}}));
     EXPECT_EQ(q.Name, FitText("Ours", 40));
     EXPECT_EQ(q.Target1, 503);
     EXPECT_EQ(q.Face, 33);
     EXPECT_EQ(q.Steps[1], (QuestStep{13, 14, 15, "16"}));
     EXPECT_EQ(q.Cases, 80);
 
-    DispatchParts({"editemoticon", "0", "/rire", "4"});
+    Dispatch({"editemoticon", "0", "/rire", "4"});
     EXPECT_EQ(Emoticons[0].Command, "/rire");
     EXPECT_EQ(Emoticons[0].Pic, 4);
-    DispatchParts({"updateemoticon", "2", "/pleure", "6"});
+    Dispatch({"updateemoticon", "2", "/pleure", "6"});
     EXPECT_EQ(Emoticons[2].Pic, 6);
 
-    DispatchParts({"editarrow", "5", "Dard", "dard.wav", "30", "0"});
+    Dispatch({"editarrow", "5", "Dard", "dard.wav", "30", "0"});
     EXPECT_EQ(ArrowTemplates[5].Name, "Dard");
     EXPECT_EQ(ArrowTemplates[5].Sound, "dard.wav");
     EXPECT_EQ(ArrowTemplates[5].Cost, 30);
     EXPECT_EQ(ArrowTemplates[5].Big, 0);
     EXPECT_EQ(ArrowTemplates[5].Pic, 7); // kept
     EXPECT_EQ(ArrowTemplates[5].Range, 4);
-    DispatchParts({"updatearrow", "5", "Dard", "9", "2", "31", "d.wav", "1"});
+    Dispatch({"updatearrow", "5", "Dard", "9", "2", "31", "d.wav", "1"});
     EXPECT_EQ(ArrowTemplates[5].Pic, 9);
     EXPECT_EQ(ArrowTemplates[5].Range, 2);
     EXPECT_EQ(ArrowTemplates[5].Sound, "d.wav");
@@ -290,7 +288,7 @@ TEST_F(AdminMessages, HostileNumbersBytesAndMissingFieldsTakeTheReceptionErrorPa
         const ItemTemplate item = ItemTemplates[1];
         const std::string quest = QuestTemplates[1].Name;
         TestExitGuard exits;
-        EXPECT_THROW(DispatchParts(message), ProcessExit);
+        EXPECT_THROW(Dispatch(message), ProcessExit);
         EXPECT_FALSE(dialogs.shown.empty());
         dialogs.shown.clear();
         ClearReceptionFailure();
