@@ -12,12 +12,16 @@
 #include "core/sound.h"
 #include "editors/editing_exchange.h"
 #include "editors/editor_standins.h"
+#include "editors/frmEditArrows.h"
+#include "editors/frmEditeurQuetes.h"
+#include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
 #include "editors/frmadmin.h"
 #include "net/dispatch.h"
 #include "net/record_upload.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/ini.h"
+#include "platform/process.h"
 #include "platform/text_encoding.h"
 #include "support/dispatch_parts.h"
 #include "support/fake_sound.h"
@@ -79,6 +83,9 @@ protected:
         UnloadAdminWindow();
         UnloadOtherInventoryWindow();
         UnloadNoteWindow();
+        UnloadQuestEditor();
+        UnloadEmoticonEditor();
+        UnloadArrowEditor();
         UnloadMainGameWindow();
         CloseSound();
         ClearReceptionFailure();
@@ -106,6 +113,7 @@ protected:
     }
 
     TempAppFolder dir;
+    TestExitGuard exits; // an unexpected shutdown fails the test instead of ending the program
     FakeSoundDevice sound;
     ScriptedDialogs dialogs;
     SentMessages sent;

@@ -2,11 +2,14 @@
 // the search rules, Enter, "Fermer" and the editors' close procedures.
 #include "admin_fixture.h"
 
+#include "editors/frmEditArrows.h"
+#include "editors/frmEmoticonEditor.h"
 #include "platform/paths.h"
 
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 
 namespace client {
 namespace {
@@ -260,26 +263,43 @@ TEST_F(IndexPicker, CloseForgetsTheKindButKeepsTheCopyAndTheLastEdited) {
     EXPECT_EQ(LastEditedIndex.Shops, 2);
 }
 
-TEST_F(IndexPicker, EditorClosesAskForTheListWhereTheirKindDoes) {
+TEST_F(IndexPicker, EditorClosesAskForTheListOnceWhereTheirKindDoes) {
+    auto noted = [](const char* call) {
+        return [call] { return EditorStandinCalls == Strings{call}; };
+    };
     struct Case {
+        const char* what;
         void (*close)();
+        std::function<void()> open;
         Strings sent;
-        const char* unload;
+        std::function<bool()> unloaded;
     } cases[] = {
-        {CloseItemEditor, {"REQUESTEDITITEM|$"}, "UnloadItemEditor"},
-        {CloseNpcEditor, {"REQUESTEDITNPC|$"}, "UnloadNpcEditor"},
-        {CloseSpellEditor, {"REQUESTEDITSPELL|$"}, "UnloadSpellEditor"},
-        {CloseEmoticonEditor, {"REQUESTEDITEMOTICON|$"}, "UnloadEmoticonEditor"},
-        {CloseShopEditor, {}, "UnloadShopEditor"},
-        {CloseArrowEditor, {}, "UnloadArrowEditor"},
+        {"item", CloseItemEditor, [] {}, {"REQUESTEDITITEM|$"}, noted("UnloadItemEditor")},
+        {"npc", CloseNpcEditor, [] {}, {"REQUESTEDITNPC|$"}, noted("UnloadNpcEditor")},
+        {"spell", CloseSpellEditor, [] {}, {"REQUESTEDITSPELL|$"}, noted("UnloadSpellEditor")},
+        {"shop", CloseShopEditor, [] {}, {}, noted("UnloadShopEditor")},
+        {"emoticon", CloseEmoticonEditor,
+         [] {
+             EditIndex = 1;
+             FillEmoticonEditor();
+         },
+         {"REQUESTEDITEMOTICON|$"}, [] { return LoadedEmoticonEditorWindow() == nullptr; }},
+        {"arrow", CloseArrowEditor,
+         [] {
+             EditIndex = 5;
+             FillArrowEditor();
+         },
+         {}, [] { return LoadedArrowEditorWindow() == nullptr; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.unload);
+        SCOPED_TRACE(c.what);
+        c.open();
         EditingSpells = true;
         EditorStandinCalls.clear();
+        sent.Take();
         c.close();
         EXPECT_EQ(sent.Take(), c.sent);
-        EXPECT_EQ(EditorStandinCalls, (Strings{c.unload}));
+        EXPECT_TRUE(c.unloaded());
         EXPECT_EQ(EditingSpells, c.close != CloseSpellEditor);
     }
 }

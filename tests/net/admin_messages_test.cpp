@@ -193,6 +193,7 @@ TEST_F(AdminMessages, NpcRecordsWholeAndReduced) {
 }
 
 TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
+    EditIndex = 4;
     Dispatch(Numbered("editspell", 21, 400, {{1, "4"}, {2, "Feu"}, {10, "feu.wav"}, {11, "6"}, {16, "1"}, {21, "Brule"}}));
     const SpellTemplate& s = SpellTemplates[4];
     EXPECT_EQ(s.Name, FitText("Feu", 20));
@@ -207,6 +208,7 @@ TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
     EXPECT_EQ(s.WarpY, 420);
     EXPECT_EQ(s.Desc, "Brule");
 
+    EditIndex = 2;
     Dispatch(Numbered("editshop", 270, 0, {{1, "2"}, {2, "Forge"}, {3, "Bonjour"}, {4, "Adieu"}, {5, "1"}}));
     const ShopTemplate& sh = ShopTemplates[2];
     EXPECT_EQ(sh.JoinSay, FitText("Bonjour", 100));
@@ -231,6 +233,7 @@ TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
     EXPECT_EQ(q.RewardExp, 73);
     EXPECT_EQ(q.Cases, 80);
     // The head alone opens the editor; steps and rewards stay as the last update left them.
+    EditIndex = 1;
     Dispatch(Numbered("editquetes", 12, 500, {{1, "1"}, {2, "Ours"}, {12, " 33 "}}));
     EXPECT_EQ(q.Name, FitText("Ours", 40));
     EXPECT_EQ(q.Target1, 503);
@@ -238,12 +241,14 @@ TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
     EXPECT_EQ(q.Steps[1], (QuestStep{13, 14, 15, "16"}));
     EXPECT_EQ(q.Cases, 80);
 
+    EditIndex = 1; // emoticon 0
     Dispatch({"editemoticon", "0", "/rire", "4"});
     EXPECT_EQ(Emoticons[0].Command, "/rire");
     EXPECT_EQ(Emoticons[0].Pic, 4);
     Dispatch({"updateemoticon", "2", "/pleure", "6"});
     EXPECT_EQ(Emoticons[2].Pic, 6);
 
+    EditIndex = 5;
     Dispatch({"editarrow", "5", "Dard", "dard.wav", "30", "0"});
     EXPECT_EQ(ArrowTemplates[5].Name, "Dard");
     EXPECT_EQ(ArrowTemplates[5].Sound, "dard.wav");
@@ -256,8 +261,13 @@ TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
     EXPECT_EQ(ArrowTemplates[5].Range, 2);
     EXPECT_EQ(ArrowTemplates[5].Sound, "d.wav");
 
-    EXPECT_EQ(EditorStandinCalls, (Strings{"FillSpellEditor", "FillShopEditor", "FillQuestEditor",
-                                           "FillEmoticonEditor", "FillArrowEditor"}));
+    EXPECT_EQ(EditorStandinCalls, (Strings{"FillSpellEditor", "FillShopEditor"}));
+    for (QWidget* editor : {static_cast<QWidget*>(LoadedQuestEditorWindow()),
+                            static_cast<QWidget*>(LoadedEmoticonEditorWindow()),
+                            static_cast<QWidget*>(LoadedArrowEditorWindow())}) {
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+    }
 }
 
 TEST_F(AdminMessages, HostileNumbersBytesAndMissingFieldsTakeTheReceptionErrorPath) {
@@ -287,7 +297,6 @@ TEST_F(AdminMessages, HostileNumbersBytesAndMissingFieldsTakeTheReceptionErrorPa
         SCOPED_TRACE(message[0] + " " + message[1]);
         const ItemTemplate item = ItemTemplates[1];
         const std::string quest = QuestTemplates[1].Name;
-        TestExitGuard exits;
         EXPECT_THROW(Dispatch(message), ProcessExit);
         EXPECT_FALSE(dialogs.shown.empty());
         dialogs.shown.clear();
