@@ -1,9 +1,8 @@
 // Stand-ins for the windows that entering the game places beside the main game window, until each
-// is built in a file of its own name: the windows kept at the HUD's place (QueteC, Lettre;
-// the teleport question DemandeTP and the picture window photo have files of their own and are
-// made here too). Each is made hidden on
-// first use, as every window is; the same accessors serve the macro bar SpellMacro
-// (panels/SpellMacro.h).
+// is built in a file of its own name: the windows kept at the HUD's place (QueteC, Lettre). The
+// teleport question DemandeTP and the picture window photo have files of their own and are made
+// here too. Each is made hidden on first use, as every window is; the same accessors serve the
+// macro bar SpellMacro (panels/SpellMacro.h).
 #pragma once
 
 #include "panels/DemandeTP.h"
