@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -137,6 +138,20 @@ TEST_F(Dialogs, TournamentDialogOpensOverTheMainWindowAndClosesWithoutSending) {
     w.fermer_Click();
     EXPECT_EQ(LoadedTournamentWindow(), nullptr);
     EXPECT_TRUE(sent.Take().empty());
+}
+
+TEST_F(Dialogs, EnterInThePriceBoxCreatesOnceTheKeyIsDone) {
+    ShowTournamentWindow();
+    frmTournoi& w = TournamentWindow();
+    w.cmbNbr->setCurrentIndex(1);
+    w.Prix->setText("250");
+    w.Prix->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.Prix, &enter);
+    EXPECT_NE(LoadedTournamentWindow(), nullptr); // still there while the key is delivered
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent.Take(), Strings{"tournoicreation|4|250|$"});
+    EXPECT_EQ(LoadedTournamentWindow(), nullptr);
 }
 
 // ---- VIP shop ---------------------------------------------------------------------------------------
