@@ -61,8 +61,8 @@ EditorButtonPair MakeSaveLabels(QWidget* parent, const char* captionName, const 
     return MakePair(parent, captionName, iconName, x, y, "Sauvegarder", QChar(0x2714), save);
 }
 
-EditorButtonPair MakeCancelLabels(QWidget* parent, const char* captionName, const char* iconName, int x, int y,
-                                  std::function<void()> cancel) {
+EditorButtonPair MakeCancelLabels(QWidget* parent, const char* captionName, const char* iconName, int x,
+                                  int y, std::function<void()> cancel) {
     return MakePair(parent, captionName, iconName, x, y, "Annuler", QChar(0x2716), cancel);
 }
 
@@ -90,8 +90,10 @@ void ShowEditorWindow(QWidget* window, Placement placement) {
         window->setParent(owner, flags);
     }
     QRect area;
-    if (placement == Placement::CentreOnOwner && owner) area = owner->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+    if (placement == Placement::CentreOnOwner && owner)
+        area = owner->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
     if (!area.isNull()) window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     window->show();
     window->raise();
@@ -140,7 +142,8 @@ std::vector<std::string> ListSoundFiles(std::string_view folder) {
 
 void FillSoundList(QListWidget* list, std::string_view folder) {
     list->clear();
-    for (const std::string& name : ListSoundFiles(folder)) list->addItem(ToQString(name));
+    for (const std::string& name : ListSoundFiles(folder))
+        list->addItem(ToQString(name));
 }
 
 bool SelectListEntry(QListWidget* list, std::string_view text) {

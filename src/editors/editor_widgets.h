@@ -38,8 +38,8 @@ struct EditorButtonPair {
 };
 EditorButtonPair MakeSaveLabels(QWidget* parent, const char* captionName, const char* iconName, int x, int y,
                                 std::function<void()> save);
-EditorButtonPair MakeCancelLabels(QWidget* parent, const char* captionName, const char* iconName, int x, int y,
-                                  std::function<void()> cancel);
+EditorButtonPair MakeCancelLabels(QWidget* parent, const char* captionName, const char* iconName, int x,
+                                  int y, std::function<void()> cancel);
 
 // A horizontal scroll bar at (x, y) over `min`..`max`, value `min`.
 QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int x, int y, int width = 200);

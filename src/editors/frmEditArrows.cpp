@@ -29,27 +29,40 @@ constexpr int kPreviewColumnX = 96;
 } // namespace
 
 frmEditArrows::frmEditArrows() {
-    SetupEditorWindow(this, "frmEditArrows", "\xC9" "diteur de fl\xEA" "che", 330, 390);
+    SetupEditorWindow(this, "frmEditArrows",
+                      "\xC9"
+                      "diteur de fl\xEA"
+                      "che",
+                      330, 390);
 
     Label1 = MakeCaption(this, "Label1", "Nom:", 8, 10);
     txtName = new QLineEdit(this);
     txtName->setObjectName("txtName");
     txtName->setGeometry(60, 8, 260, 22);
 
-    lblArrow = MakeCaption(this, "lblArrow", "Image de la fl\xE8" "che :", 8, 40);
+    lblArrow = MakeCaption(this, "lblArrow",
+                           "Image de la fl\xE8"
+                           "che :",
+                           8, 40);
     scrlArrow = MakeBar(this, "scrlArrow", 1, kMaxArrowPicture, 8, 58, 220);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(260, 40, 44, 44);
-    SetPlainToolTip(frame, "Apparence de la fl\xE8" "che");
+    SetPlainToolTip(frame, "Apparence de la fl\xE8"
+                           "che");
     picArrows = new PictureBox(frame);
     picArrows->setObjectName("picArrows");
     picArrows->setGeometry(6, 6, kProjectileFrameSize, kProjectileFrameSize);
-    CheckArrows = new QCheckBox(ToQString("Grande Fl\xE8" "che"), this);
+    CheckArrows = new QCheckBox(ToQString("Grande Fl\xE8"
+                                          "che"),
+                                this);
     CheckArrows->setObjectName("CheckArrows");
     CheckArrows->move(8, 84);
 
-    lblRange = MakeCaption(this, "lblRange", "Port\xE9" "e (nombre de cases) :", 8, 112);
+    lblRange = MakeCaption(this, "lblRange",
+                           "Port\xE9"
+                           "e (nombre de cases) :",
+                           8, 112);
     scrlRange = MakeBar(this, "scrlRange", 1, kMaxArrowRange, 8, 130, 220);
 
     Label37 = MakeCaption(this, "Label37", "Consomation points de Magie :", 8, 158);
@@ -66,12 +79,16 @@ frmEditArrows::frmEditArrows() {
     cancel = MakeCancelLabels(this, "Label2", "Label39", 200, 356, [] { CloseArrowEditor(); });
 
     connect(scrlArrow, &QScrollBar::valueChanged, this, [this](int value) {
-        SetLabelText(lblArrow, "Fl\xEA" "che : " + std::to_string(value));
+        SetLabelText(lblArrow, "Fl\xEA"
+                               "che : " +
+                                   std::to_string(value));
         lblArrow->adjustSize();
         DrawPreview();
     });
     connect(scrlRange, &QScrollBar::valueChanged, this, [this](int value) {
-        SetLabelText(lblRange, "Port\xE9" "e : " + std::to_string(value));
+        SetLabelText(lblRange, "Port\xE9"
+                               "e : " +
+                                   std::to_string(value));
         lblRange->adjustSize();
     });
     connect(ScrollCONSOKI, &QScrollBar::valueChanged, this, [this](int value) {

@@ -20,7 +20,7 @@ class frmEditArrows : public QWidget {
 public:
     frmEditArrows();
 
-    QLabel* Label1;            // "Nom:"
+    QLabel* Label1; // "Nom:"
     QLineEdit* txtName;
     QScrollBar* scrlArrow;     // picture row 1..100
     QLabel* lblArrow;          // "Image de la flèche :", then "Flêche : <n>"

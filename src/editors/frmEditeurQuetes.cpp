@@ -38,7 +38,8 @@ constexpr int kMaxDungeonCoordinate = 30;
 
 constexpr const char* kTypeNames[kQuestTypeCount] = {
     "Aucun",
-    "R\xE9" "cup\xE9rer un Objet",
+    "R\xE9"
+    "cup\xE9rer un Objet",
     "Apporter un objet a un PNJ",
     "Parler \xE0 un PNJ",
     "Tuer Un Monstre",
@@ -109,7 +110,8 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, int maxLength, int x, int 
 } // namespace
 
 std::string QuestTimeCaption(int seconds) {
-    std::string text = "Temps pour r\xE9" "aliser la qu\xEAte : ";
+    std::string text = "Temps pour r\xE9"
+                       "aliser la qu\xEAte : ";
     if (seconds <= 0) return text + "Infini";
     return text + std::to_string(seconds) + "s (" + std::to_string(seconds / 60) + "min" +
            std::to_string(seconds % 60) + "s)";
@@ -128,20 +130,27 @@ frmEditeurQuetes::frmEditeurQuetes() {
     tpe = new QListWidget(Frame1);
     tpe->setObjectName("tpe");
     tpe->setGeometry(130, 46, 290, 112);
-    for (const char* name : kTypeNames) tpe->addItem(ToQString(name));
+    for (const char* name : kTypeNames)
+        tpe->addItem(ToQString(name));
     MakeCaption(Frame1, "Label4", "Message description de qu\xEAte :", 8, 166);
     description = MakeTextArea(Frame1, "description", "Exemple : tu dois faire ceci !", 8, 184, 412, 70);
     MakeCaption(Frame1, "Label5", "/!\\Le Symbole $ indique le pseudo du joueur dans le message.", 8, 258);
     MakeCaption(Frame1, "Label6", "Message + Face en cas de r\xE9ussite de la qu\xEAte :", 8, 280);
-    newrep = MakeTextArea(Frame1, "newrep", "Exemple : Bravo, tu as r\xE9ussi la qu\xEAte !", 8, 298, 300,
-                          96);
+    newrep =
+        MakeTextArea(Frame1, "newrep", "Exemple : Bravo, tu as r\xE9ussi la qu\xEAte !", 8, 298, 300, 96);
     face = new PictureBox(Frame1);
     face->setObjectName("face");
     face->setGeometry(316, 298, kFaceSize, kFaceSize);
     scroll = MakeBar(Frame1, "scroll", 0, LastFacePicture, 316, 400, 70);
     lblscroll = MakeCaption(Frame1, "lblscroll", "0", 392, 400);
-    MakeCaption(Frame1, "Label7", "Message au moment de la r\xE9" "compense + fin qu\xEAte :", 8, 426);
-    reponse = MakeTextArea(Frame1, "reponse", "Exemple : Bravo, voici ta r\xE9" "compense", 8, 444, 412, 96);
+    MakeCaption(Frame1, "Label7",
+                "Message au moment de la r\xE9"
+                "compense + fin qu\xEAte :",
+                8, 426);
+    reponse = MakeTextArea(Frame1, "reponse",
+                           "Exemple : Bravo, voici ta r\xE9"
+                           "compense",
+                           8, 444, 412, 96);
 
     // One group per type; they share one place and at most one is in view.
     auto group = [this](int type) {
@@ -184,24 +193,37 @@ frmEditeurQuetes::frmEditeurQuetes() {
     nbt = MakeBar(g4, "nbt", 0, kMaxAmount, 8, 88, 300);
 
     QGroupBox* g5 = group(5);
-    MakeCaption(g5, "Label8", "Coordonn\xE9" "e en X de la fin du donjon :", 8, 24);
+    MakeCaption(g5, "Label8",
+                "Coordonn\xE9"
+                "e en X de la fin du donjon :",
+                8, 24);
     xd = MakeBox(g5, "xd", 2, 300, 22, 40);
-    MakeCaption(g5, "Label9", "Coordonn\xE9" "e en Y de la fin du donjon :", 8, 52);
+    MakeCaption(g5, "Label9",
+                "Coordonn\xE9"
+                "e en Y de la fin du donjon :",
+                8, 52);
     yd = MakeBox(g5, "yd", 2, 300, 50, 40);
     MakeCaption(g5, "Label10", "Numeros de la carte du donjon :", 8, 80);
     carted = MakeBox(g5, "carted", 4, 300, 78, 60);
-    for (QLineEdit* box : {xd, yd, carted}) SetPlainToolTip(box, "Coordonner X");
-    defxy = new QPushButton(ToQString("D\xE9" "finir..."), g5);
+    for (QLineEdit* box : {xd, yd, carted})
+        SetPlainToolTip(box, "Coordonner X");
+    defxy = new QPushButton(ToQString("D\xE9"
+                                      "finir..."),
+                            g5);
     defxy->setObjectName("defxy");
     defxy->setGeometry(300, 108, 100, 26);
-    SetPlainToolTip(defxy, "D\xE9" "finir les Coordon\xE9" "es sur la carte");
+    SetPlainToolTip(defxy, "D\xE9"
+                           "finir les Coordon\xE9"
+                           "es sur la carte");
 
     QGroupBox* g6 = group(6);
     lblnbxp = MakeCaption(g6, "lblnbxp", "", 8, 24);
     nbxp = MakeBar(g6, "nbxp", 1, kMaxLevel, 8, 42, 300);
 
     // Rewards.
-    auto* rewards = new QGroupBox(ToQString("R\xE9" "compense"), this);
+    auto* rewards = new QGroupBox(ToQString("R\xE9"
+                                            "compense"),
+                                  this);
     rewards->setObjectName("Frame2");
     rewards->setGeometry(446, 216, 446, 370);
     MakeCaption(rewards, "Label11", "Points d'exp\xE9rience gagn\xE9s : ", 8, 24);
@@ -266,10 +288,12 @@ frmEditeurQuetes::frmEditeurQuetes() {
     for (int i = 0; i < 3; ++i) {
         connect(ro[i], &QScrollBar::valueChanged, this, [this, i](int v) {
             const std::string name = ItemName(v);
-            SetCaption(lblro[i], NumberCaption("Num\xE9ro de l'objet" + std::to_string(i + 1) + " : ", v, &name));
+            SetCaption(lblro[i],
+                       NumberCaption("Num\xE9ro de l'objet" + std::to_string(i + 1) + " : ", v, &name));
         });
         connect(rq[i], &QScrollBar::valueChanged, this, [this, i](int v) {
-            SetCaption(lblrq[i], "Quantit\xE9s de l'objet" + std::to_string(i + 1) + " : " + std::to_string(v));
+            SetCaption(lblrq[i],
+                       "Quantit\xE9s de l'objet" + std::to_string(i + 1) + " : " + std::to_string(v));
         });
     }
     connect(scroll, &QScrollBar::valueChanged, this, [this] { DrawFace(); });
@@ -280,7 +304,9 @@ frmEditeurQuetes::frmEditeurQuetes() {
     });
     connect(cases, &QLineEdit::textChanged, this, [this] {
         if (Val(Text(cases)) < 0) MsgBox(kCasesMessage);
-        SetCaption(lblcases, "Case scripter \xE0 \xE9x\xE9" "cuter : " + Text(cases));
+        SetCaption(lblcases, "Case scripter \xE0 \xE9x\xE9"
+                             "cuter : " +
+                                 Text(cases));
     });
 
     EditorHooks().QuestPositionPicked = [](int32_t column, int32_t row, int32_t map) {
@@ -315,13 +341,16 @@ void frmEditeurQuetes::WriteStep(QScrollBar* step, bool first, int value) {
 }
 
 void frmEditeurQuetes::SetBarMaxima() {
-    for (QScrollBar* bar : {numo, numod, ro[0], ro[1], ro[2]}) SetBarRange(bar, 1, MaxItems);
-    for (QScrollBar* bar : {numpnj, numepnj, numopnj}) SetBarRange(bar, 1, MaxNpcs);
+    for (QScrollBar* bar : {numo, numod, ro[0], ro[1], ro[2]})
+        SetBarRange(bar, 1, MaxItems);
+    for (QScrollBar* bar : {numpnj, numepnj, numopnj})
+        SetBarRange(bar, 1, MaxNpcs);
     SetBarRange(scroll, 0, LastFacePicture);
 }
 
 void frmEditeurQuetes::RefreshCaptions() {
-    for (int type = 1; type < kQuestTypeCount; ++type) SetCaption(tp[type], QuestTimeCaption(tempr[type]->value()));
+    for (int type = 1; type < kQuestTypeCount; ++type)
+        SetCaption(tp[type], QuestTimeCaption(tempr[type]->value()));
     SetCaption(lblnumo, NumberCaption(kItemPrefix, numo->value(), nullptr));
     SetCaption(lblnumod, NumberCaption(kGivenItemPrefix, numod->value(), nullptr));
     SetCaption(lblnumpnj, NumberCaption(kNpcPrefix, numpnj->value(), nullptr));
@@ -331,24 +360,29 @@ void frmEditeurQuetes::RefreshCaptions() {
     SetCaption(lblnbxp, "Level minimum que le Joueur doit avoir : " + std::to_string(nbxp->value()));
     for (int i = 0; i < 3; ++i) {
         const std::string name = ItemName(ro[i]->value());
-        SetCaption(lblro[i], NumberCaption("Num\xE9ro de l'objet" + std::to_string(i + 1) + " : ", ro[i]->value(),
-                                           &name));
-        SetCaption(lblrq[i],
-                   "Quantit\xE9s de l'objet" + std::to_string(i + 1) + " : " + std::to_string(rq[i]->value()));
+        SetCaption(lblro[i], NumberCaption("Num\xE9ro de l'objet" + std::to_string(i + 1) + " : ",
+                                           ro[i]->value(), &name));
+        SetCaption(lblrq[i], "Quantit\xE9s de l'objet" + std::to_string(i + 1) + " : " +
+                                 std::to_string(rq[i]->value()));
     }
-    SetCaption(lblcases, "Case scripter a \xE9x\xE9" "cuter : " + Text(cases));
+    SetCaption(lblcases, "Case scripter a \xE9x\xE9"
+                         "cuter : " +
+                             Text(cases));
     SetCaption(lblscroll, std::to_string(scroll->value()));
 }
 
 void frmEditeurQuetes::ShowTypeGroup(int type) {
-    for (int t = 1; t < kQuestTypeCount; ++t) frtp[t]->hide();
+    for (int t = 1; t < kQuestTypeCount; ++t)
+        frtp[t]->hide();
     if (type > 0 && type < kQuestTypeCount) frtp[type]->show();
 }
 
 void frmEditeurQuetes::DrawFace() {
     SetCaption(lblscroll, std::to_string(scroll->value()));
-    if (FaceSurfaces.Contains(scroll->value())) CopySurfaceToPicture(&FaceSurfaces[scroll->value()], face, 0, 0);
-    else face->ClearPicture();
+    if (FaceSurfaces.Contains(scroll->value()))
+        CopySurfaceToPicture(&FaceSurfaces[scroll->value()], face, 0, 0);
+    else
+        face->ClearPicture();
 }
 
 void frmEditeurQuetes::tpe_Click() {
@@ -435,7 +469,8 @@ void FillQuestEditor() {
             break;
         }
         if (q.Type == 2 || q.Type == 3 || q.Type == 5 || q.Type == 6) {
-            for (long i = q.Steps.lower(); i <= q.Steps.upper(); ++i) q.Steps[i] = QuestStep{1, 1, 1, {}};
+            for (long i = q.Steps.lower(); i <= q.Steps.upper(); ++i)
+                q.Steps[i] = QuestStep{1, 1, 1, {}};
         }
     }
 
@@ -451,11 +486,13 @@ void SaveQuestEditor() {
     QuestPickMode = false;
     if (!w) return;
     if (Val(Text(w->xd)) > kMaxDungeonCoordinate) {
-        MsgBox("Veuillez mettre des coordonn\xE9" "es en X en chiffre et inf\xE9rieur \xE0 30");
+        MsgBox("Veuillez mettre des coordonn\xE9"
+               "es en X en chiffre et inf\xE9rieur \xE0 30");
         return;
     }
     if (Val(Text(w->yd)) > kMaxDungeonCoordinate) {
-        MsgBox("Veuillez mettre des coordonn\xE9" "es en Y en chiffre et inf\xE9rieur \xE0 30");
+        MsgBox("Veuillez mettre des coordonn\xE9"
+               "es en Y en chiffre et inf\xE9rieur \xE0 30");
         return;
     }
     // Numbers that do not fit the record are refused here rather than cut or wrapped.
@@ -493,17 +530,31 @@ void SaveQuestEditor() {
             q->Target3 = c;
         };
         switch (type) {
-        case 1: targets(w->indo->value(), w->numo->value(), w->quant->value()); break;
-        case 2: targets(w->numod->value(), w->numpnj->value(), 0); break;
-        case 3: targets(w->numepnj->value(), 0, 0); break;
-        case 4: targets(w->indpnj->value(), w->numopnj->value(), w->nbt->value()); break;
-        case 5: targets(x.value_or(0), y.value_or(0), map.value_or(0)); break;
-        case 6: targets(w->nbxp->value(), 0, 0); break;
-        default: break;
+        case 1:
+            targets(w->indo->value(), w->numo->value(), w->quant->value());
+            break;
+        case 2:
+            targets(w->numod->value(), w->numpnj->value(), 0);
+            break;
+        case 3:
+            targets(w->numepnj->value(), 0, 0);
+            break;
+        case 4:
+            targets(w->indpnj->value(), w->numopnj->value(), w->nbt->value());
+            break;
+        case 5:
+            targets(x.value_or(0), y.value_or(0), map.value_or(0));
+            break;
+        case 6:
+            targets(w->nbxp->value(), 0, 0);
+            break;
+        default:
+            break;
         }
         q->NpcReply = type == 2 ? Text(w->reppnj) : std::string();
         if (type == 2 || type == 3 || type == 5 || type == 6) {
-            for (long i = q->Steps.lower(); i <= q->Steps.upper(); ++i) q->Steps[i] = QuestStep{1, 0, 0, {}};
+            for (long i = q->Steps.lower(); i <= q->Steps.upper(); ++i)
+                q->Steps[i] = QuestStep{1, 0, 0, {}};
         }
     }
 

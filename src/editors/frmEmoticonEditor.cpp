@@ -29,7 +29,10 @@ std::string CommandText(const frmEmoticonEditor& w) {
 } // namespace
 
 frmEmoticonEditor::frmEmoticonEditor() {
-    SetupEditorWindow(this, "frmEmoticonEditor", "\xC9" "diteur d'\xE9moticone", 260, 170);
+    SetupEditorWindow(this, "frmEmoticonEditor",
+                      "\xC9"
+                      "diteur d'\xE9moticone",
+                      260, 170);
 
     Label1 = MakeCaption(this, "Label1", "Emoticone :", 8, 10);
     SetPlainToolTip(Label1, "Num\xE9ros de l'\xE9moticon");
@@ -115,7 +118,9 @@ void SaveEmoticonEditor() {
     if (command != "/") {
         for (int32_t i = 0; i <= MaxEmoticons; ++i) {
             if (i != edited && Emoticons.Contains(i) && TrimSpaces(Emoticons[i].Command) == command) {
-                MsgBox("Cette commande est d\xE9j\xE0 utilis\xE9" "e!", MsgButtons::Ok);
+                MsgBox("Cette commande est d\xE9j\xE0 utilis\xE9"
+                       "e!",
+                       MsgButtons::Ok);
                 return;
             }
         }

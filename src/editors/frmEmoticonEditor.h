@@ -22,11 +22,11 @@ class frmEmoticonEditor : public QWidget {
 public:
     frmEmoticonEditor();
 
-    QLabel* Label1;          // "Emoticone :"
+    QLabel* Label1; // "Emoticone :"
     QScrollBar* scrlEmoticon;
-    QLabel* lblEmoticon;     // the bar's value
+    QLabel* lblEmoticon;      // the bar's value
     PictureBox* picEmoticons; // 32 x 32 preview
-    QLabel* Label3;          // "Commande :"
+    QLabel* Label3;           // "Commande :"
     QLineEdit* txtCommand;
     QTimer* Timer1;          // 108 ms preview step
     EditorButtonPair save;   // Label32 "Sauvegarder", Label40

@@ -92,7 +92,8 @@ TEST_F(EmoticonEditor, AnotherEmoticonsCommandIsRefusedItsOwnIsNot) {
         test::SentMessages sent;
         Click(Window().save.caption);
         EXPECT_TRUE(sent.messages.empty());
-        EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Cette commande est d\xE9j\xE0 utilis\xE9" "e!"});
+        EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Cette commande est d\xE9j\xE0 utilis\xE9"
+                                                                   "e!"});
         EXPECT_EQ(Emoticons[4].Command, "/rire");
         ASSERT_NE(LoadedEmoticonEditorWindow(), nullptr);
     }
@@ -162,12 +163,14 @@ TEST_F(ArrowEditor, PictureAndRangeOfZeroOpenAsOneAndSaveSendsTheWholeRecord) {
 
     w.ScrollCONSOKI->setValue(250);
     w.scrlRange->setValue(7);
-    EXPECT_EQ(FromQString(w.lblRange->text()), "Port\xE9" "e : 7");
+    EXPECT_EQ(FromQString(w.lblRange->text()), "Port\xE9"
+                                               "e : 7");
     w.CheckArrows->setChecked(false);
     w.txtName->setText("Carreau");
     test::SentMessages sent;
     Click(w.save.caption);
-    EXPECT_EQ(sent.Take(), (std::vector<std::string>{"SAVEARROW|5|Carreau|1|7|250|Tir.wav|0|$", "REQUESTEDITARROW|$"}));
+    EXPECT_EQ(sent.Take(),
+              (std::vector<std::string>{"SAVEARROW|5|Carreau|1|7|250|Tir.wav|0|$", "REQUESTEDITARROW|$"}));
     EXPECT_EQ(LoadedArrowEditorWindow(), nullptr);
 }
 

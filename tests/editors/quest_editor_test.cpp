@@ -67,8 +67,8 @@ protected:
         std::string out;
         for (int i = 1; i <= kQuestStepCount; ++i)
             out += i == changed ? replacement
-                                : std::to_string(i) + "|" + std::to_string(10 + i) + "|" + std::to_string(20 + i) +
-                                      "|s" + std::to_string(i) + "|";
+                                : std::to_string(i) + "|" + std::to_string(10 + i) + "|" +
+                                      std::to_string(20 + i) + "|s" + std::to_string(i) + "|";
         return out;
     }
 };
@@ -78,12 +78,15 @@ TEST_F(QuestEditor, KillQuestShowsItsGroupMirrorsTheStepAndSavesTheWholeRecord) 
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(FromQString(w.windowTitle()), "Editeur de Qu\xEAtes : 2");
     EXPECT_TRUE(w.Init);
-    for (int t = 1; t < kQuestTypeCount; ++t) EXPECT_EQ(w.frtp[t]->isVisibleTo(&w), t == 4) << t;
-    EXPECT_EQ(Caption(w.tp[4]), "Temps pour r\xE9" "aliser la qu\xEAte : 90s (1min30s)");
+    for (int t = 1; t < kQuestTypeCount; ++t)
+        EXPECT_EQ(w.frtp[t]->isVisibleTo(&w), t == 4) << t;
+    EXPECT_EQ(Caption(w.tp[4]), "Temps pour r\xE9"
+                                "aliser la qu\xEAte : 90s (1min30s)");
     EXPECT_EQ(Caption(w.lblnumopnj), "Num\xE9ro du PNJ : 4"); // the name comes with the next change
     EXPECT_EQ(Caption(w.lblnbt), "Nombre de fois qu'il faut le tuer : 77");
     EXPECT_EQ(Caption(w.lblro[2]), "Num\xE9ro de l'objet3 : 4 : Pomme               ");
-    EXPECT_EQ(Caption(w.lblcases), "Case scripter a \xE9x\xE9" "cuter : 8");
+    EXPECT_EQ(Caption(w.lblcases), "Case scripter a \xE9x\xE9"
+                                   "cuter : 8");
     // The targets went into the step the quest points at.
     EXPECT_EQ(QuestTemplates[2].Steps[3].StepA, 4);
     EXPECT_EQ(QuestTemplates[2].Steps[3].StepB, 77);
@@ -94,17 +97,19 @@ TEST_F(QuestEditor, KillQuestShowsItsGroupMirrorsTheStepAndSavesTheWholeRecord) 
     w.numopnj->setValue(4);
     EXPECT_EQ(Caption(w.lblnumopnj), "Num\xE9ro du PNJ : 4 : Loup                ");
     w.tempr[4]->setValue(0);
-    EXPECT_EQ(Caption(w.tp[4]), "Temps pour r\xE9" "aliser la qu\xEAte : Infini");
+    EXPECT_EQ(Caption(w.tp[4]), "Temps pour r\xE9"
+                                "aliser la qu\xEAte : Infini");
     w.nom->setText("Grande chasse");
     w.cases->setText("9");
-    EXPECT_EQ(Caption(w.lblcases), "Case scripter \xE0 \xE9x\xE9" "cuter : 9");
+    EXPECT_EQ(Caption(w.lblcases), "Case scripter \xE0 \xE9x\xE9"
+                                   "cuter : 9");
 
     test::SentMessages sent;
     Click(w.save.caption);
-    EXPECT_EQ(sent.Take(), (std::vector<std::string>{
-                               "SAVEQUETE|2|Grande chasse|3|4|12|Tue \\$|Merci||0|4|Bravo|0|" + Steps(3, "4|12|23|s3|") +
-                                   "500|2|3|4|5|6|7|9|$",
-                               "REQUESTEDITQUETES|$"}));
+    EXPECT_EQ(sent.Take(),
+              (std::vector<std::string>{"SAVEQUETE|2|Grande chasse|3|4|12|Tue \\$|Merci||0|4|Bravo|0|" +
+                                            Steps(3, "4|12|23|s3|") + "500|2|3|4|5|6|7|9|$",
+                                        "REQUESTEDITQUETES|$"}));
     EXPECT_EQ(LoadedQuestEditorWindow(), nullptr);
     EXPECT_FALSE(EditingQuests);
 }
@@ -146,7 +151,8 @@ TEST_F(QuestEditor, ChoosingATypeOnceOpenClearsTheRequirementsButTheFillDoesNot)
     EXPECT_EQ(q.Target3, 0);
     EXPECT_EQ(q.NpcReply, "");
     EXPECT_EQ(q.Steps[7], (QuestStep{1, 0, 0, ""}));
-    for (int t = 1; t < kQuestTypeCount; ++t) EXPECT_EQ(w.frtp[t]->isVisibleTo(&w), t == 3) << t;
+    for (int t = 1; t < kQuestTypeCount; ++t)
+        EXPECT_EQ(w.frtp[t]->isVisibleTo(&w), t == 3) << t;
 }
 
 TEST_F(QuestEditor, DungeonEndIsPickedOnTheGameViewAndSaved) {
@@ -175,8 +181,12 @@ TEST_F(QuestEditor, DungeonCoordinatesAbove30AreRefusedWhateverTheType) {
         const char* y;
         const char* message;
     };
-    for (const Case& c : {Case{"45", "1", "Veuillez mettre des coordonn\xE9" "es en X en chiffre et inf\xE9rieur \xE0 30"},
-                          Case{"2", "31", "Veuillez mettre des coordonn\xE9" "es en Y en chiffre et inf\xE9rieur \xE0 30"}}) {
+    for (const Case& c : {Case{"45", "1",
+                               "Veuillez mettre des coordonn\xE9"
+                               "es en X en chiffre et inf\xE9rieur \xE0 30"},
+                          Case{"2", "31",
+                               "Veuillez mettre des coordonn\xE9"
+                               "es en Y en chiffre et inf\xE9rieur \xE0 30"}}) {
         QuestTemplates[2].Type = 3;
         FillQuestEditor();
         frmEditeurQuetes& w = Window();
