@@ -20,8 +20,12 @@ inline constexpr int kRightButton = 2;
 
 // The quest editor waits for a position picked on the view.
 inline bool QuestPickMode = false;
-// The NPC path editor picks the points of a route on the view.
+// The NPC path editor picks the points of a route on the view: PathPickMode is on while it is open,
+// PathPointIndex is the point the view writes (0 start, 1 first waypoint, 2 second waypoint; kept
+// between openings) and PathNpcSlot the map-NPC slot being edited (1..15).
 inline bool PathPickMode = false;
+inline int PathPointIndex = 0;
+inline int32_t PathNpcSlot = 0;
 // The quest editor is open.
 inline bool EditingQuests = false;
 

@@ -32,8 +32,4 @@ void UnloadShopEditor() {
     Note("UnloadShopEditor");
 }
 
-void ShowMapReport() {
-    Note("ShowMapReport");
-}
-
 } // namespace client

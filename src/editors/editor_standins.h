@@ -1,9 +1,9 @@
 // Stand-ins for the windows the administration messages and the index picker reach but that are not
-// built yet: the seven data editors (their Fill… procedures and their unloading) and the map list
-// frmMapReport. The other player's inventory FrmInvJoueur and the note window frminfo are real
-// windows (included here for the callers). Each stand-in keeps what the real window would show in
-// a record here and notes its call in EditorStandinCalls, so the messages' effects can be checked;
-// the real windows replace these definitions and read the same records. Texts are Windows-1252.
+// built yet: the data editors (their Fill… procedures and their unloading). The other player's
+// inventory FrmInvJoueur and the note window frminfo are real windows (included here for the
+// callers). Each stand-in keeps what the real window would show in a record here and notes its
+// call in EditorStandinCalls, so the messages' effects can be checked; the real windows replace
+// these definitions and read the same records. Texts are Windows-1252.
 #pragma once
 
 #include "panels/FrmInvJoueur.h"
@@ -32,11 +32,5 @@ void UnloadItemEditor();
 void UnloadNpcEditor();
 void UnloadSpellEditor();
 void UnloadShopEditor();
-
-// frmMapReport's list lstIndex, in order, and the map its copy button remembers (0 none).
-inline std::vector<std::string> MapReportLines;
-inline int32_t CopiedMap = 0;
-// frmMapReport shown modeless, owned by the main game window.
-void ShowMapReport();
 
 } // namespace client

@@ -16,6 +16,7 @@
 #include "editors/frmEditeurQuetes.h"
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
+#include "editors/frmMapReport.h"
 #include "editors/frmadmin.h"
 #include "editors/frmMapEditor.h"
 #include "net/dispatch.h"
