@@ -16,6 +16,7 @@
 #include "editors/frmEditeurQuetes.h"
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
+#include "editors/frmMapReport.h"
 #include "editors/frmadmin.h"
 #include "net/dispatch.h"
 #include "net/record_upload.h"
@@ -101,6 +102,8 @@ protected:
         EditorStandinCalls.clear();
         FrmInvJoueurLabels = {};
         MapReportLines.clear();
+        UnloadMapReportWindow();
+        CopiedMap = 0;
         InfoNoteText.clear();
     }
     static void SetAccess(int access) { StorePlayerAccess(1, access); }

@@ -43,7 +43,9 @@ TEST_F(AdminMessages, MapReportListsEveryMapAndForgetsTheCopiedMap) {
     Dispatch({"mapreport", " Plaine ", "Grotte", ""});
     EXPECT_EQ(MapReportLines, (Strings{"1: Plaine", "2: Grotte", "3: "}));
     EXPECT_EQ(CopiedMap, 0);
-    EXPECT_EQ(EditorStandinCalls, (Strings{"ShowMapReport"}));
+    ASSERT_NE(LoadedMapReportWindow(), nullptr);
+    EXPECT_TRUE(LoadedMapReportWindow()->isVisible());
+    EXPECT_EQ(Lines(LoadedMapReportWindow()->lstIndex), (Strings{"1: Plaine", "2: Grotte", "3: "}));
 }
 
 TEST_F(AdminMessages, OtherPlayersInventoryFillsTheLabelsAndTheSlots) {
