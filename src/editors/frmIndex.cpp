@@ -170,8 +170,8 @@ void frmIndex::SetLine(int position, const std::string& text) {
 void frmIndex::cmdOk_Click() {
     EditorCopySource = 0;
     const int position = SelectedPosition();
-    if (position < 0) return;
     EditIndex = position + 1;
+    if (position < 0) return;
     const auto kind = FirstKindSet({Kind::Quests, Kind::Items, Kind::Spells, Kind::Npcs, Kind::Shops,
                                     Kind::Emoticons, Kind::Arrows});
     if (!kind) return;
@@ -183,8 +183,8 @@ void frmIndex::cmdOk_Click() {
 void frmIndex::Command2_Click() {
     EditorCopySource = 0;
     const int position = SelectedPosition();
-    if (position < 0) return;
     EditIndex = position + 1;
+    if (position < 0) return;
     if (EditingEmoticons) {
         ShowInfoBubble(kNoEmoticonCopy);
         return;
@@ -199,8 +199,8 @@ void frmIndex::Command3_Click() {
         return;
     }
     const int position = SelectedPosition();
-    if (position < 0) return;
     EditIndex = position + 1;
+    if (position < 0) return;
     if (EditorCopySource == 0) return;
     const auto kind = FirstKindSet({Kind::Quests, Kind::Items, Kind::Npcs, Kind::Shops, Kind::Spells, Kind::Arrows});
     if (!kind) return;
@@ -226,8 +226,8 @@ void frmIndex::Command3_Click() {
 
 void frmIndex::Command1_Click() {
     const int position = SelectedPosition();
-    if (position < 0) return;
     EditIndex = position + 1;
+    if (position < 0) return;
     const auto kind = FirstKindSet({Kind::Quests, Kind::Items, Kind::Npcs, Kind::Shops, Kind::Spells,
                                     Kind::Emoticons, Kind::Arrows});
     if (!kind) return;
