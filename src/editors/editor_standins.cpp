@@ -10,23 +10,11 @@ void Note(std::string call) {
 void FillItemEditor() {
     Note("FillItemEditor");
 }
-void FillNpcEditor() {
-    Note("FillNpcEditor");
-}
-void FillSpellEditor() {
-    Note("FillSpellEditor");
-}
 void FillShopEditor() {
     Note("FillShopEditor");
 }
 void UnloadItemEditor() {
     Note("UnloadItemEditor");
-}
-void UnloadNpcEditor() {
-    Note("UnloadNpcEditor");
-}
-void UnloadSpellEditor() {
-    Note("UnloadSpellEditor");
 }
 void UnloadShopEditor() {
     Note("UnloadShopEditor");
