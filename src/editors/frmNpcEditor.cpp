@@ -3,7 +3,6 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
 #include "core/game_text.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"
@@ -11,14 +10,13 @@
 #include "core/sheets.h"
 #include "editors/editing_exchange.h"
 #include "editors/editor_standins.h"
+#include "editors/editor_widgets.h"
 #include "net/record_upload.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -45,39 +43,14 @@ constexpr const char* kNoQuest = "aucune";
 
 enum Behaviour { kAttackOnSight, kAttackWhenAttacked, kFriend, kSeller, kGuard, kQuestGiver, kScripted };
 
-QLabel* Caption(QWidget* parent, const char* name, std::string_view text, int x, int y) {
-    QLabel* label = MakeLabel(parent, text);
-    if (name) label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 void SetCaption(QLabel* label, std::string_view text) {
     SetLabelText(label, text);
     label->adjustSize();
 }
 
-QScrollBar* Bar(QWidget* parent, const char* name, int min, int max, int x, int y, int width = 150) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(x, y, width, 17);
-    bar->setRange(min, std::max(min, max));
-    return bar;
-}
-
-void SetBarRange(QScrollBar* bar, int min, int max) {
-    bar->setRange(min, std::max(min, max));
-}
-
-// A value outside the bar's range goes to the nearest end.
-void SetBarValue(QScrollBar* bar, int64_t value) {
-    bar->setValue(static_cast<int>(std::clamp<int64_t>(value, bar->minimum(), bar->maximum())));
-}
-
 // A bar and the label that shows its value, kept together.
 QLabel* ValueLabel(QScrollBar* bar, const char* name) {
-    QLabel* label = Caption(bar->parentWidget(), name, std::to_string(bar->value()), bar->x() + bar->width() + 6,
+    QLabel* label = MakeCaption(bar->parentWidget(), name, std::to_string(bar->value()), bar->x() + bar->width() + 6,
                             bar->y());
     QObject::connect(bar, &QScrollBar::valueChanged, label,
                      [label](int v) { SetCaption(label, std::to_string(v)); });
@@ -98,17 +71,6 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int width, std:
     edit->setGeometry(x, y, width, 22);
     edit->setText(ToQString(text));
     return edit;
-}
-
-ClickLabel* ClickCaption(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = new ClickLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setCursor(Qt::PointingHandCursor);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
 }
 
 std::string Text(const QLineEdit* box) {
@@ -145,24 +107,21 @@ const char* const kBehaviourCaptions[] = {
 } // namespace
 
 frmNpcEditor::frmNpcEditor() {
-    setObjectName("frmNpcEditor");
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(ToQString("Editeur de PNJs"));
-    setFixedSize(960, 640);
+    SetupEditorWindow(this, "frmNpcEditor", "Editeur de PNJs", 960, 640);
 
     // ---- general group ----
     auto* general = new QGroupBox(ToQString("Informations G\xE9n\xE9rales"), this);
     general->setGeometry(8, 8, 330, 620);
-    Caption(general, "Label1", "Nom du PNJ :", 8, 22);
+    MakeCaption(general, "Label1", "Nom du PNJ :", 8, 22);
     txtName = Edit(general, "txtName", 110, 20, 200);
     txtName->setMaxLength(20);
-    Caption(general, "Label2", "Attitude :", 8, 50);
+    MakeCaption(general, "Label2", "Attitude :", 8, 50);
     cmbBehavior = new QComboBox(general);
     cmbBehavior->setObjectName("cmbBehavior");
     cmbBehavior->setGeometry(110, 48, 200, 22);
     for (const char* caption : kBehaviourCaptions) cmbBehavior->addItem(ToQString(caption));
-    Caption(general, "Label3", "Apparence :", 8, 80);
-    scrlSprite = Bar(general, "scrlSprite", 0, kSpriteCount, 8, 98);
+    MakeCaption(general, "Label3", "Apparence :", 8, 80);
+    scrlSprite = MakeBar(general, "scrlSprite", 0, kSpriteCount, 8, 98, 150);
     lblSprite = ValueLabel(scrlSprite, "lblSprite");
     picSprite = new PictureBox(general);
     picSprite->setObjectName("picSprite");
@@ -172,8 +131,8 @@ frmNpcEditor::frmNpcEditor() {
     int y = 150;
     auto stat = [&](const char* captionName, std::string_view caption, QScrollBar*& bar, const char* name,
                     QLabel*& label, const char* labelName, int max) {
-        Caption(general, captionName, caption, 8, y);
-        bar = Bar(general, name, 0, max, 130, y);
+        MakeCaption(general, captionName, caption, 8, y);
+        bar = MakeBar(general, name, 0, max, 130, y, 150);
         label = ValueLabel(bar, labelName);
         y += 26;
     };
@@ -184,7 +143,7 @@ frmNpcEditor::frmNpcEditor() {
     stat("Label7", "D\xE9" "fense :", scrlDEF, "scrlDEF", lblDEF, "lblDEF", kStatMax);
     stat("Label8", "Points de Magie :", scrlMAGI, "scrlMAGI", lblMAGI, "lblMAGI", kStatMax);
     SetPlainToolTip(scrlMAGI, "Points de Magie du PNJ (sert pour envoy\xE9 une fl\xE8" "che)");
-    Caption(general, "Label9", "/!\\Mettre des points de MAGIE si la case fl\xE8" "che est coch\xE9" "e", 8, y);
+    MakeCaption(general, "Label9", "/!\\Mettre des points de MAGIE si la case fl\xE8" "che est coch\xE9" "e", 8, y);
     y += 22;
     stat("Label10", "Points de Vie :", StartHP, "StartHP", lblStartHP, "lblStartHP", kWholeMax);
     stat("Label11", "EXP donn\xE9" "e :", ExpGive, "ExpGive", lblExpGive, "lblExpGive", kWholeMax);
@@ -199,8 +158,8 @@ frmNpcEditor::frmNpcEditor() {
     StopCorp = Box(general, "StopCorp", "Annule Attaque", 8, y);
     StopVelsor = Box(general, "StopVelsor", "Annule velsor", 170, y);
     y += 30;
-    Caption(general, "Label12", "Logo :", 8, y);
-    logo1 = Bar(general, "logo1", 0, kLogoRows, 60, y);
+    MakeCaption(general, "Label12", "Logo :", 8, y);
+    logo1 = MakeBar(general, "logo1", 0, kLogoRows, 60, y, 150);
     logocount = ValueLabel(logo1, "logocount");
     picGuild = new PictureBox(general);
     picGuild->setObjectName("picGuild");
@@ -210,9 +169,9 @@ frmNpcEditor::frmNpcEditor() {
     fraScript = new QGroupBox(general);
     fraScript->setObjectName("fraScript");
     fraScript->setGeometry(4, y, 320, 60);
-    Caption(fraScript, "Label13", "Case Scripter :", 8, 8);
-    scrollscript = Bar(fraScript, "scrollscript", 0, 1000, 8, 30, 200);
-    numeroscript = Caption(fraScript, "numeroscript", "Case: Aucune", 216, 30);
+    MakeCaption(fraScript, "Label13", "Case Scripter :", 8, 8);
+    scrollscript = MakeBar(fraScript, "scrollscript", 0, 1000, 8, 30, 200);
+    numeroscript = MakeCaption(fraScript, "numeroscript", "Case: Aucune", 216, 30);
 
     // ---- projectile and dialogue ----
     Frame2 = new QGroupBox(this);
@@ -220,19 +179,19 @@ frmNpcEditor::frmNpcEditor() {
     Frame2->setGeometry(346, 8, 290, 110);
     Checkboss = Box(Frame2, "Checkboss", "Fl\xE8" "che", 8, 10);
     SetPlainToolTip(Checkboss, "Le PNJ peut lancer une fl\xE8" "che si case coch\xE9" "e");
-    scrlArrow = Bar(Frame2, "scrlArrow", 1, kArrowMax, 8, 40, 140);
-    lblArrow = Caption(Frame2, "lblArrow", "Num\xE9ro de la fl\xE8" "che : 1", 156, 40);
-    Caption(Frame2, "Label14", "1 chance sur...", 8, 72);
+    scrlArrow = MakeBar(Frame2, "scrlArrow", 1, kArrowMax, 8, 40, 140);
+    lblArrow = MakeCaption(Frame2, "lblArrow", "Num\xE9ro de la fl\xE8" "che : 1", 156, 40);
+    MakeCaption(Frame2, "Label14", "1 chance sur...", 8, 72);
     Textchance = Edit(Frame2, "Textchance", 100, 70, 60, "0");
-    Caption(Frame2, "Label15", "d'envoyer une fl\xE8" "che", 166, 72);
+    MakeCaption(Frame2, "Label15", "d'envoyer une fl\xE8" "che", 166, 72);
 
-    Caption(this, "Label16", "Discussion (S'affiche si PNJ, Ami, Garde ou Qu\xEAte)", 346, 126);
+    MakeCaption(this, "Label16", "Discussion (S'affiche si PNJ, Ami, Garde ou Qu\xEAte)", 346, 126);
     txtAttackSay = new QPlainTextEdit(this);
     txtAttackSay->setObjectName("txtAttackSay");
     txtAttackSay->setGeometry(346, 146, 290, 80);
-    Caption(this, "Label17", "/!\\Le Symbole $ indique le pseudo du joueur dans le message.", 346, 230);
-    Caption(this, "Label19", "Faces :", 346, 256);
-    scrollface = Bar(this, "scrollface", 0, LastFacePicture, 346, 276, 140);
+    MakeCaption(this, "Label17", "/!\\Le Symbole $ indique le pseudo du joueur dans le message.", 346, 230);
+    MakeCaption(this, "Label19", "Faces :", 346, 256);
+    scrollface = MakeBar(this, "scrollface", 0, LastFacePicture, 346, 276, 140);
     lblfaces = ValueLabel(scrollface, "lblfaces");
     picfaces = new PictureBox(this);
     picfaces->setObjectName("picfaces");
@@ -247,11 +206,11 @@ frmNpcEditor::frmNpcEditor() {
         const int ry = 10 + i * 36;
         bloquequete[i] = Box(FrameCache, nullptr, "Bloque qu\xEAte " + n, 8, ry);
         bloquequete[i]->setObjectName(QString::fromStdString("bloquequete" + n));
-        Caption(FrameCache, nullptr, "Quete " + n + " :", 130, ry);
-        scrlbloquequete[i] = Bar(FrameCache, nullptr, 0, kBlockQuestMax, 8, ry + 18, 150);
+        MakeCaption(FrameCache, nullptr, "Quete " + n + " :", 130, ry);
+        scrlbloquequete[i] = MakeBar(FrameCache, nullptr, 0, kBlockQuestMax, 8, ry + 18, 150);
         scrlbloquequete[i]->setObjectName(QString::fromStdString("scrlbloquequete" + n));
-        lblbloquequete[i] = Caption(FrameCache, nullptr, "0", 164, ry + 18);
-        lblBlockName[i] = Caption(FrameCache, nullptr, kNoQuest, 200, ry + 18);
+        lblbloquequete[i] = MakeCaption(FrameCache, nullptr, "0", 164, ry + 18);
+        lblBlockName[i] = MakeCaption(FrameCache, nullptr, kNoQuest, 200, ry + 18);
         connect(scrlbloquequete[i], &QScrollBar::valueChanged, this, [this, i] { RefreshBlockRow(i); });
         connect(bloquequete[i], &QCheckBox::toggled, this, [this, i] { RefreshBlockRow(i); });
         RefreshBlockRow(i);
@@ -261,7 +220,7 @@ frmNpcEditor::frmNpcEditor() {
     // ---- "Divers" ----
     auto* misc = new QGroupBox(ToQString("Divers"), this);
     misc->setGeometry(644, 8, 308, 590);
-    Caption(misc, "Label20", "Temps entre chaque r\xE9" "apparition :", 8, 22);
+    MakeCaption(misc, "Label20", "Temps entre chaque r\xE9" "apparition :", 8, 22);
     txtSpawnSecs = Edit(misc, "txtSpawnSecs", 220, 20, 70, "5");
     chkDay = Box(misc, "chkDay", "Jour", 8, 46);
     SetPlainToolTip(chkDay, "Si cette case est coch\xE9" "e le PNJ appara\xEEtras le jour");
@@ -274,15 +233,15 @@ frmNpcEditor::frmNpcEditor() {
     static const char* const kChanceNames[] = {"txtChance", "txtChance2", "txtChance3"};
     for (int i = 0; i < 3; ++i) {
         const int dy = 50 + i * 92;
-        Caption(misc, nullptr, "Objet" + std::to_string(i + 1) + " :", 8, dy);
-        Caption(misc, nullptr, "Num\xE9ro :", 70, dy);
-        lblNum[i] = Caption(misc, nullptr, "0", 130, dy);
-        lblItemName[i] = Caption(misc, nullptr, "", 170, dy);
-        scrlNum[i] = Bar(misc, kNumNames[i], 0, MaxItems, 8, dy + 18, 280);
-        Caption(misc, nullptr, "Valeur :", 8, dy + 40);
-        scrlValue[i] = Bar(misc, kValueNames[i], 0, kDropAmountMax, 70, dy + 40, 170);
+        MakeCaption(misc, nullptr, "Objet" + std::to_string(i + 1) + " :", 8, dy);
+        MakeCaption(misc, nullptr, "Num\xE9ro :", 70, dy);
+        lblNum[i] = MakeCaption(misc, nullptr, "0", 130, dy);
+        lblItemName[i] = MakeCaption(misc, nullptr, "", 170, dy);
+        scrlNum[i] = MakeBar(misc, kNumNames[i], 0, MaxItems, 8, dy + 18, 280);
+        MakeCaption(misc, nullptr, "Valeur :", 8, dy + 40);
+        scrlValue[i] = MakeBar(misc, kValueNames[i], 0, kDropAmountMax, 70, dy + 40, 170);
         lblValue[i] = ValueLabel(scrlValue[i], nullptr);
-        Caption(misc, nullptr, "1 chance de l'avoir sur...", 8, dy + 64);
+        MakeCaption(misc, nullptr, "1 chance de l'avoir sur...", 8, dy + 64);
         txtChance[i] = Edit(misc, kChanceNames[i], 170, dy + 62, 80, "0");
         SetPlainToolTip(txtChance[i], "Chance pour le joueur d'avoir l'objet quand il tue le PNJ");
 
@@ -298,10 +257,10 @@ frmNpcEditor::frmNpcEditor() {
             if (NpcTemplate* r = EditedRecord()) r->Drops[i + 1].Chance = BoxNumber(txtChance[i]);
         });
     }
-    Caption(misc, "Label21", "Droppe Argent entre Min et Max 5 (1 chance sur 3)", 8, 330);
-    Caption(misc, "Label22", "Min :", 8, 352);
+    MakeCaption(misc, "Label21", "Droppe Argent entre Min et Max 5 (1 chance sur 3)", 8, 330);
+    MakeCaption(misc, "Label22", "Min :", 8, 352);
     Text1 = Edit(misc, "Text1", 50, 350, 90, "0");
-    Caption(misc, "Label23", "Max :", 150, 352);
+    MakeCaption(misc, "Label23", "Max :", 150, 352);
     Text2 = Edit(misc, "Text2", 192, 350, 90, "0");
     connect(Text1, &QLineEdit::textChanged, this, [this] {
         if (NpcTemplate* r = EditedRecord()) r->NpcExtra[1] = BoxNumber(Text1);
@@ -313,29 +272,27 @@ frmNpcEditor::frmNpcEditor() {
     fraShop = new QGroupBox(ToQString("Espace Vente"), misc);
     fraShop->setObjectName("fraShop");
     fraShop->setGeometry(4, 380, 300, 64);
-    Caption(fraShop, "Label24", ".Choix Magasin.", 8, 20);
-    scrollvente = Bar(fraShop, "scrollvente", 1, MaxShops, 8, 40, 120);
-    numrovente = Caption(fraShop, "numrovente", "", 134, 40);
+    MakeCaption(fraShop, "Label24", ".Choix Magasin.", 8, 20);
+    scrollvente = MakeBar(fraShop, "scrollvente", 1, MaxShops, 8, 40, 120);
+    numrovente = MakeCaption(fraShop, "numrovente", "", 134, 40);
     connect(scrollvente, &QScrollBar::valueChanged, this, [this] { RefreshShopLabel(); });
 
     for (int i = 0; i < 5; ++i) {
         const std::string n = std::to_string(i + 1);
         const int qy = 452 + i * 26;
-        lblQuestCaption[i] = Caption(misc, nullptr, "Quete " + n + " :", 8, qy);
-        scrlquete[i] = Bar(misc, nullptr, 0, MaxQuests, 70, qy, 120);
+        lblQuestCaption[i] = MakeCaption(misc, nullptr, "Quete " + n + " :", 8, qy);
+        scrlquete[i] = MakeBar(misc, nullptr, 0, MaxQuests, 70, qy, 120);
         scrlquete[i]->setObjectName(QString::fromStdString("scrlquete" + n));
-        lblquete[i] = Caption(misc, nullptr, "0", 196, qy);
-        lblQuestName[i] = Caption(misc, nullptr, kNoQuest, 226, qy);
+        lblquete[i] = MakeCaption(misc, nullptr, "0", 196, qy);
+        lblQuestName[i] = MakeCaption(misc, nullptr, kNoQuest, 226, qy);
         connect(scrlquete[i], &QScrollBar::valueChanged, this, [this, i] { RefreshQuestLabel(i); });
     }
 
     // ---- buttons ----
-    Label31 = ClickCaption(this, "Label31", QString(QChar(0x2714)), 346, 600);
-    Label18 = ClickCaption(this, "Label18", ToQString("Sauvegarder"), 366, 600);
-    Label30 = ClickCaption(this, "Label30", QString(QChar(0x2716)), 500, 600);
-    Label29 = ClickCaption(this, "Label29", ToQString("Annuler"), 520, 600);
-    for (ClickLabel* l : {Label18, Label31}) connect(l, &ClickLabel::clicked, this, [] { SaveNpcEditor(); });
-    for (ClickLabel* l : {Label29, Label30}) connect(l, &ClickLabel::clicked, this, [] { CloseNpcEditor(); });
+    const EditorButtonPair save = MakeSaveLabels(this, "Label18", "Label31", 346, 600, [] { SaveNpcEditor(); });
+    const EditorButtonPair cancel = MakeCancelLabels(this, "Label29", "Label30", 500, 600, [] { CloseNpcEditor(); });
+    Label18 = save.caption, Label31 = save.icon;
+    Label29 = cancel.caption, Label30 = cancel.icon;
 
     // ---- reactions ----
     connect(cmbBehavior, qOverload<int>(&QComboBox::activated), this, [this] { cmbBehavior_Click(); });
@@ -541,7 +498,6 @@ frmNpcEditor* LoadedNpcEditorWindow() {
 
 void FillNpcEditor() {
     NpcTemplate& r = NpcTemplates[EditIndex];
-    const bool fresh = g_window.Loaded() == nullptr;
     frmNpcEditor& w = g_window.Get();
 
     w.txtName->setText(ToQString(TrimSpaces(r.Name)));
@@ -610,14 +566,7 @@ void FillNpcEditor() {
     w.Textchance->setText(ToQString(std::to_string(r.ShotChance)));
     w.UpdateScriptLabel();
 
-    QWidget* owner = LoadedMainGameWindow();
-    if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
-    if (fresh) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            w.move(screen->availableGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
-    }
-    w.show();
-    w.raise();
+    ShowEditorWindow(&w, Placement::CentreOnScreen);
 }
 
 void SaveNpcEditor() {

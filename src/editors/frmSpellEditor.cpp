@@ -3,7 +3,6 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"
 #include "core/numbers.h"
@@ -12,23 +11,19 @@
 #include "core/sound.h"
 #include "editors/editing_exchange.h"
 #include "editors/editor_standins.h"
+#include "editors/editor_widgets.h"
 #include "net/record_upload.h"
 #include "platform/clock.h"
-#include "platform/paths.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace client {
@@ -74,34 +69,9 @@ MainCaption MainCaptionOf(int type) {
     }
 }
 
-QLabel* Caption(QWidget* parent, const char* name, std::string_view text, int x, int y) {
-    QLabel* label = MakeLabel(parent, text);
-    if (name) label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
 void SetCaption(QLabel* label, std::string_view text) {
     SetLabelText(label, text);
     label->adjustSize();
-}
-
-QScrollBar* Bar(QWidget* parent, const char* name, int min, int max, int x, int y, int width = 160) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(name);
-    bar->setGeometry(x, y, width, 17);
-    bar->setRange(min, std::max(min, max));
-    return bar;
-}
-
-void SetBarRange(QScrollBar* bar, int min, int max) {
-    bar->setRange(min, std::max(min, max));
-}
-
-// A value outside the bar's range goes to the nearest end.
-void SetBarValue(QScrollBar* bar, int64_t value) {
-    bar->setValue(static_cast<int>(std::clamp<int64_t>(value, bar->minimum(), bar->maximum())));
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int width) {
@@ -109,17 +79,6 @@ QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int width) {
     edit->setObjectName(name);
     edit->setGeometry(x, y, width, 22);
     return edit;
-}
-
-ClickLabel* ClickCaption(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = new ClickLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setCursor(Qt::PointingHandCursor);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
 }
 
 std::string Text(const QLineEdit* box) {
@@ -143,55 +102,19 @@ std::string CyclesText(int n) {
     return "Cycle Animation " + std::to_string(n) + " " + "Fois";
 }
 
-char Upper1252(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    const bool lower = (u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7);
-    return lower ? static_cast<char>(u - 0x20) : c;
-}
-char Lower1252(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    const bool upper = (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7);
-    return upper ? static_cast<char>(u + 0x20) : c;
-}
-
-// "Aucun", then the sound files of the folder, each name in proper case (first letter of every
-// space-separated word upper-case, the others lower-case) and ending in ".wav".
-std::vector<std::string> SoundFileNames(std::string_view folder) {
-    std::vector<std::string> names;
-    const std::filesystem::path base = AppPath(folder);
-    for (const std::string& entry : ListAppFolder(folder)) {
-        std::string name = entry.substr(0, entry.find('\0'));
-        bool wordStart = true;
-        for (char& c : name) {
-            c = wordStart ? Upper1252(c) : Lower1252(c);
-            wordStart = c == ' ';
-        }
-        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".wav") != 0) continue;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(base / Cp1252ToUtf8(entry), ec)) continue;
-        names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    names.insert(names.begin(), "Aucun");
-    return names;
-}
-
 } // namespace
 
 frmSpellEditor::frmSpellEditor() {
-    setObjectName("frmSpellEditor");
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(ToQString("Editeur de Comp\xE9tences"));
-    setFixedSize(640, 520);
+    SetupEditorWindow(this, "frmSpellEditor", "Editeur de Comp\xE9tences", 640, 520);
 
-    Caption(this, "Label1", ".Nom :", 8, 10);
+    MakeCaption(this, "Label1", ".Nom :", 8, 10);
     txtName = Edit(this, "txtName", 8, 28, 200);
     txtName->setMaxLength(20);
-    Caption(this, "Label2", ".Description :", 8, 56);
+    MakeCaption(this, "Label2", ".Description :", 8, 56);
     txtDesc = new QPlainTextEdit(this);
     txtDesc->setObjectName("txtDesc");
     txtDesc->setGeometry(8, 74, 300, 70);
-    Caption(this, "Label3", "Classe Requise :", 8, 152);
+    MakeCaption(this, "Label3", "Classe Requise :", 8, 152);
     cmbClassReq = new QComboBox(this);
     cmbClassReq->setObjectName("cmbClassReq");
     cmbClassReq->setGeometry(8, 170, 200, 22);
@@ -200,44 +123,44 @@ frmSpellEditor::frmSpellEditor() {
     chkArea->move(8, 198);
     chkArea->adjustSize();
 
-    Caption(this, "Label5", ".Niveau Requis:", 8, 226);
-    scrlLevelReq = Bar(this, "scrlLevelReq", 0, MaxLevel, 8, 244);
-    lblLevelReq = Caption(this, "lblLevelReq", LevelText(0), 174, 244);
-    Caption(this, "Label6", ".PM Requis:", 8, 268);
-    scrlCost = Bar(this, "scrlCost", 0, kCostMax, 8, 286);
-    lblCost = Caption(this, "lblCost", "0", 174, 286);
-    Caption(this, "Label7", "Icone :", 8, 310);
-    HScroll2 = Bar(this, "HScroll2", 1, kIconCount, 8, 328);
-    lblIcon = Caption(this, "lblIcon", "1", 174, 328);
+    MakeCaption(this, "Label5", ".Niveau Requis:", 8, 226);
+    scrlLevelReq = MakeBar(this, "scrlLevelReq", 0, MaxLevel, 8, 244, 160);
+    lblLevelReq = MakeCaption(this, "lblLevelReq", LevelText(0), 174, 244);
+    MakeCaption(this, "Label6", ".PM Requis:", 8, 268);
+    scrlCost = MakeBar(this, "scrlCost", 0, kCostMax, 8, 286, 160);
+    lblCost = MakeCaption(this, "lblCost", "0", 174, 286);
+    MakeCaption(this, "Label7", "Icone :", 8, 310);
+    HScroll2 = MakeBar(this, "HScroll2", 1, kIconCount, 8, 328, 160);
+    lblIcon = MakeCaption(this, "lblIcon", "1", 174, 328);
     picSpellIco = new PictureBox(this);
     picSpellIco->setObjectName("picSpellIco");
     picSpellIco->setGeometry(220, 300, 64, 64);
 
-    Caption(this, "Label8", ".Type de Sort :", 330, 10);
+    MakeCaption(this, "Label8", ".Type de Sort :", 330, 10);
     cmbType = new QComboBox(this);
     cmbType->setObjectName("cmbType");
     cmbType->setGeometry(330, 28, 200, 22);
     for (const char* caption : kTypeCaptions) cmbType->addItem(ToQString(caption));
-    Label4 = Caption(this, "Label4", kVitalCaption.caption, 330, 56);
+    Label4 = MakeCaption(this, "Label4", kVitalCaption.caption, 330, 56);
     SetPlainToolTip(Label4, kVitalCaption.tip);
-    scrlVitalMod = Bar(this, "scrlVitalMod", 0, kValueMax, 330, 74);
-    lblVitalMod = Caption(this, "lblVitalMod", "0", 496, 74);
-    Label10 = Caption(this, "Label10", "Nombre de points gagner :", 330, 98);
-    HScroll1 = Bar(this, "HScroll1", 0, kValueMax, 330, 116);
-    Label9 = Caption(this, "Label9", "0", 496, 116);
-    Caption(this, "Label11", "Distance:", 330, 140);
-    scrlRange = Bar(this, "scrlRange", 1, kRangeMax, 330, 158);
+    scrlVitalMod = MakeBar(this, "scrlVitalMod", 0, kValueMax, 330, 74, 160);
+    lblVitalMod = MakeCaption(this, "lblVitalMod", "0", 496, 74);
+    Label10 = MakeCaption(this, "Label10", "Nombre de points gagner :", 330, 98);
+    HScroll1 = MakeBar(this, "HScroll1", 0, kValueMax, 330, 116, 160);
+    Label9 = MakeCaption(this, "Label9", "0", 496, 116);
+    MakeCaption(this, "Label11", "Distance:", 330, 140);
+    scrlRange = MakeBar(this, "scrlRange", 1, kRangeMax, 330, 158, 160);
     SetPlainToolTip(scrlRange, "Distance en cases de l'effet du sort ");
-    lblRange = Caption(this, "lblRange", "1", 496, 158);
+    lblRange = MakeCaption(this, "lblRange", "1", 496, 158);
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName("Frame2");
     Frame2->setGeometry(330, 182, 300, 50);
-    Caption(Frame2, "Label12", "MAP :", 8, 18);
+    MakeCaption(Frame2, "Label12", "MAP :", 8, 18);
     TXTmap = Edit(Frame2, "TXTmap", 50, 14, 50);
-    Caption(Frame2, "Label13", "X :", 110, 18);
+    MakeCaption(Frame2, "Label13", "X :", 110, 18);
     TXTx = Edit(Frame2, "TXTx", 134, 14, 50);
-    Caption(Frame2, "Label14", "Y :", 194, 18);
+    MakeCaption(Frame2, "Label14", "Y :", 194, 18);
     TXTy = Edit(Frame2, "TXTy", 218, 14, 50);
 
     lstSound = new QListWidget(this);
@@ -248,14 +171,14 @@ frmSpellEditor::frmSpellEditor() {
     CheckSpell->setObjectName("CheckSpell");
     CheckSpell->move(8, 372);
     CheckSpell->adjustSize();
-    scrlSpellAnim = Bar(this, "scrlSpellAnim", 0, LastSpellSheet, 8, 398);
-    lblSpellAnim = Caption(this, "lblSpellAnim", "Anim: 0", 174, 398);
-    scrlSpellTime = Bar(this, "scrlSpellTime", 40, 500, 8, 422);
+    scrlSpellAnim = MakeBar(this, "scrlSpellAnim", 0, LastSpellSheet, 8, 398, 160);
+    lblSpellAnim = MakeCaption(this, "lblSpellAnim", "Anim: 0", 174, 398);
+    scrlSpellTime = MakeBar(this, "scrlSpellTime", 40, 500, 8, 422, 160);
     SetPlainToolTip(scrlSpellTime, "Intervalle de l'animation plus le chiffre et grand plus l'animation est lente");
-    lblSpellTime = Caption(this, "lblSpellTime", "Temps: 40", 174, 422);
-    scrlSpellDone = Bar(this, "scrlSpellDone", 1, 10, 8, 446);
+    lblSpellTime = MakeCaption(this, "lblSpellTime", "Temps: 40", 174, 422);
+    scrlSpellDone = MakeBar(this, "scrlSpellDone", 1, 10, 8, 446, 160);
     SetPlainToolTip(scrlSpellDone, "Nombre de fois que l'animation va se r\xE9p\xE9ter");
-    lblSpellDone = Caption(this, "lblSpellDone", CyclesText(1), 174, 446);
+    lblSpellDone = MakeCaption(this, "lblSpellDone", CyclesText(1), 174, 446);
     picSpell = new PictureBox(this);
     picSpell->setObjectName("picSpell");
     picSpell->setGeometry(330, 340, kSpellFrameSize, kSpellFrameSize);
@@ -263,12 +186,11 @@ frmSpellEditor::frmSpellEditor() {
     Command1->setObjectName("Command1");
     Command1->setGeometry(440, 340, 100, 24);
 
-    Label31 = ClickCaption(this, "Label31", QString(QChar(0x2714)), 330, 486);
-    Label18 = ClickCaption(this, "Label18", ToQString("Sauvegarder"), 350, 486);
-    Label30 = ClickCaption(this, "Label30", QString(QChar(0x2716)), 480, 486);
-    Label29 = ClickCaption(this, "Label29", ToQString("Annuler"), 500, 486);
-    for (ClickLabel* l : {Label18, Label31}) connect(l, &ClickLabel::clicked, this, [] { SaveSpellEditor(); });
-    for (ClickLabel* l : {Label29, Label30}) connect(l, &ClickLabel::clicked, this, [] { CloseSpellEditor(); });
+    const EditorButtonPair save = MakeSaveLabels(this, "Label18", "Label31", 330, 486, [] { SaveSpellEditor(); });
+    const EditorButtonPair cancel =
+        MakeCancelLabels(this, "Label29", "Label30", 480, 486, [] { CloseSpellEditor(); });
+    Label18 = save.caption, Label31 = save.icon;
+    Label29 = cancel.caption, Label30 = cancel.icon;
 
     connect(cmbType, qOverload<int>(&QComboBox::activated), this, [this] { cmbType_Click(); });
     connect(CheckSpell, &QCheckBox::clicked, this, [this] { CheckSpell_Click(); });
@@ -305,7 +227,7 @@ frmSpellEditor::frmSpellEditor() {
 
     // Load: the small preview, the sound list, the icon of the current icon value.
     ResizePreview();
-    for (const std::string& name : SoundFileNames(kSoundFolder)) lstSound->addItem(ToQString(name));
+    FillSoundList(lstSound, kSoundFolder);
     DrawIcon();
     Timer1->start();
 }
@@ -404,7 +326,6 @@ frmSpellEditor* LoadedSpellEditorWindow() {
 
 void FillSpellEditor() {
     SpellTemplate& r = SpellTemplates[EditIndex];
-    const bool fresh = g_window.Loaded() == nullptr;
     frmSpellEditor& w = g_window.Get();
 
     SetBarValue(w.HScroll2, r.Icon == 0 ? 1 : r.Icon);
@@ -426,14 +347,7 @@ void FillSpellEditor() {
     SetBarValue(w.scrlVitalMod, r.VitalMod);
     SetBarValue(w.HScroll1, r.SpareValue);
     SetBarValue(w.scrlCost, r.Cost);
-    const QString sound = ToQString(r.Sound);
-    w.lstSound->setCurrentRow(-1);
-    for (int row = 0; row < w.lstSound->count(); ++row) {
-        if (w.lstSound->item(row)->text().compare(sound, Qt::CaseInsensitive) == 0) {
-            w.lstSound->setCurrentRow(row);
-            break;
-        }
-    }
+    SelectListEntry(w.lstSound, r.Sound);
 
     if (r.Range == 0) r.Range = 1;
     SetBarValue(w.scrlRange, r.Range);
@@ -452,14 +366,7 @@ void FillSpellEditor() {
     w.TXTy->setText(ToQString(std::to_string(r.WarpY)));
     w.txtDesc->setPlainText(ToQString(TrimSpaces(r.Desc)));
 
-    QWidget* owner = LoadedMainGameWindow();
-    if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
-    if (fresh) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            w.move(screen->availableGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
-    }
-    w.show();
-    w.raise();
+    ShowEditorWindow(&w, Placement::CentreOnScreen);
 }
 
 void SaveSpellEditor() {
