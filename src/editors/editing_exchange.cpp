@@ -6,6 +6,8 @@
 #include "editors/editor_standins.h"
 #include "editors/frmEditArrows.h"
 #include "editors/frmEmoticonEditor.h"
+#include "editors/frmNpcEditor.h"
+#include "editors/frmSpellEditor.h"
 #include "net/admin_senders.h"
 
 namespace client {

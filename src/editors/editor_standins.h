@@ -25,12 +25,8 @@ inline std::vector<std::string> EditorStandinCalls;
 // The editors: each Fill… fills its window from record EditIndex of its table and shows it; each
 // Unload… unloads the window (nothing when it is not loaded).
 void FillItemEditor();     // frmItemEditor
-void FillNpcEditor();      // frmNpcEditor
-void FillSpellEditor();    // frmSpellEditor
 void FillShopEditor();     // frmShopEditor
 void UnloadItemEditor();
-void UnloadNpcEditor();
-void UnloadSpellEditor();
 void UnloadShopEditor();
 
 } // namespace client

@@ -9,7 +9,6 @@
 #include "core/numbers.h"
 #include "core/sheets.h"
 #include "editors/editing_exchange.h"
-#include "editors/editor_standins.h"
 #include "editors/editor_widgets.h"
 #include "net/record_upload.h"
 #include "platform/plain_text.h"
@@ -27,6 +26,8 @@ namespace client {
 namespace {
 
 WindowSlot<frmNpcEditor> g_window;
+// True while the fill puts the record into the controls: only the user's changes write through.
+bool g_filling = false;
 
 constexpr int kFaceSize = 96;
 constexpr int kSpriteSourceX = 128; // the preview frame: facing down, standing
@@ -92,6 +93,11 @@ int32_t Ticked(const QCheckBox* box) {
 
 NpcTemplate* EditedRecord() {
     return NpcTemplates.Contains(EditIndex) ? &NpcTemplates[EditIndex] : nullptr;
+}
+
+// The record a drop or money control writes through to; none while the fill runs.
+NpcTemplate* WriteThroughRecord() {
+    return g_filling ? nullptr : EditedRecord();
 }
 
 std::string QuestLabel(int32_t quest) {
@@ -247,14 +253,14 @@ frmNpcEditor::frmNpcEditor() {
 
         // The drop controls write through to the record at once.
         connect(scrlNum[i], &QScrollBar::valueChanged, this, [this, i](int v) {
-            if (NpcTemplate* r = EditedRecord()) r->Drops[i + 1].Item = v;
+            if (NpcTemplate* r = WriteThroughRecord()) r->Drops[i + 1].Item = v;
             RefreshItemLabel(i);
         });
         connect(scrlValue[i], &QScrollBar::valueChanged, this, [i](int v) {
-            if (NpcTemplate* r = EditedRecord()) r->Drops[i + 1].Value = v;
+            if (NpcTemplate* r = WriteThroughRecord()) r->Drops[i + 1].Value = v;
         });
         connect(txtChance[i], &QLineEdit::textChanged, this, [this, i] {
-            if (NpcTemplate* r = EditedRecord()) r->Drops[i + 1].Chance = BoxNumber(txtChance[i]);
+            if (NpcTemplate* r = WriteThroughRecord()) r->Drops[i + 1].Chance = BoxNumber(txtChance[i]);
         });
     }
     MakeCaption(misc, "Label21", "Droppe Argent entre Min et Max 5 (1 chance sur 3)", 8, 330);
@@ -263,10 +269,10 @@ frmNpcEditor::frmNpcEditor() {
     MakeCaption(misc, "Label23", "Max :", 150, 352);
     Text2 = Edit(misc, "Text2", 192, 350, 90, "0");
     connect(Text1, &QLineEdit::textChanged, this, [this] {
-        if (NpcTemplate* r = EditedRecord()) r->NpcExtra[1] = BoxNumber(Text1);
+        if (NpcTemplate* r = WriteThroughRecord()) r->NpcExtra[1] = BoxNumber(Text1);
     });
     connect(Text2, &QLineEdit::textChanged, this, [this] {
-        if (NpcTemplate* r = EditedRecord()) r->NpcExtra[2] = BoxNumber(Text2);
+        if (NpcTemplate* r = WriteThroughRecord()) r->NpcExtra[2] = BoxNumber(Text2);
     });
 
     fraShop = new QGroupBox(ToQString("Espace Vente"), misc);
@@ -518,9 +524,9 @@ void FillNpcEditor() {
     SetBarValue(w.StartHP, (r.HP == 0 && !TrimSpaces(r.Name).empty()) ? 1 : r.HP);
     SetBarValue(w.ExpGive, r.Exp);
 
-    // The drop controls write through, so the values are taken before the first of them moves.
     const NpcDrop drops[3] = {r.Drops[1], r.Drops[2], r.Drops[3]};
     const int32_t moneyMin = r.NpcExtra[1], moneyMax = r.NpcExtra[2];
+    g_filling = true;
     SetBarValue(w.scrollscript, r.ScriptCase);
     for (int i = 0; i < 3; ++i) {
         SetBarRange(w.scrlNum[i], 0, MaxItems);
@@ -531,6 +537,7 @@ void FillNpcEditor() {
     }
     w.Text1->setText(ToQString(std::to_string(moneyMin)));
     w.Text2->setText(ToQString(std::to_string(moneyMax)));
+    g_filling = false;
     SetBarRange(w.scrollvente, 1, MaxShops);
     SetBarValue(w.scrollvente, r.ShopNum);
     w.RefreshShopLabel();

@@ -10,7 +10,6 @@
 #include "core/sheets.h"
 #include "core/sound.h"
 #include "editors/editing_exchange.h"
-#include "editors/editor_standins.h"
 #include "editors/editor_widgets.h"
 #include "net/record_upload.h"
 #include "platform/clock.h"

@@ -17,6 +17,8 @@
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
 #include "editors/frmMapReport.h"
+#include "editors/frmNpcEditor.h"
+#include "editors/frmSpellEditor.h"
 #include "editors/frmadmin.h"
 #include "editors/frmMapEditor.h"
 #include "net/dispatch.h"

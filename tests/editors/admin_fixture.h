@@ -17,6 +17,8 @@
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
 #include "editors/frmMapReport.h"
+#include "editors/frmNpcEditor.h"
+#include "editors/frmSpellEditor.h"
 #include "editors/frmadmin.h"
 #include "net/dispatch.h"
 #include "net/record_upload.h"
@@ -84,6 +86,8 @@ protected:
         UnloadAdminWindow();
         UnloadOtherInventoryWindow();
         UnloadNoteWindow();
+        UnloadNpcEditor();
+        UnloadSpellEditor();
         UnloadQuestEditor();
         UnloadEmoticonEditor();
         UnloadArrowEditor();

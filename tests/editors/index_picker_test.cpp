@@ -4,6 +4,8 @@
 
 #include "editors/frmEditArrows.h"
 #include "editors/frmEmoticonEditor.h"
+#include "editors/frmNpcEditor.h"
+#include "editors/frmSpellEditor.h"
 #include "platform/paths.h"
 
 #include <QTest>
@@ -275,8 +277,18 @@ TEST_F(IndexPicker, EditorClosesAskForTheListOnceWhereTheirKindDoes) {
         std::function<bool()> unloaded;
     } cases[] = {
         {"item", CloseItemEditor, [] {}, {"REQUESTEDITITEM|$"}, noted("UnloadItemEditor")},
-        {"npc", CloseNpcEditor, [] {}, {"REQUESTEDITNPC|$"}, noted("UnloadNpcEditor")},
-        {"spell", CloseSpellEditor, [] {}, {"REQUESTEDITSPELL|$"}, noted("UnloadSpellEditor")},
+        {"npc", CloseNpcEditor,
+         [] {
+             EditIndex = 2;
+             FillNpcEditor();
+         },
+         {"REQUESTEDITNPC|$"}, [] { return LoadedNpcEditorWindow() == nullptr; }},
+        {"spell", CloseSpellEditor,
+         [] {
+             EditIndex = 2;
+             FillSpellEditor();
+         },
+         {"REQUESTEDITSPELL|$"}, [] { return LoadedSpellEditorWindow() == nullptr; }},
         {"shop", CloseShopEditor, [] {}, {}, noted("UnloadShopEditor")},
         {"emoticon", CloseEmoticonEditor,
          [] {

@@ -203,6 +203,7 @@ TEST_F(NpcEditor, ValuesOutsideTheBarsComeIntoRangeAndAnUnknownBehaviourIsKept) 
     EXPECT_EQ(w.logo1->value(), 12);
     EXPECT_EQ(w.scrlquete[0]->value(), MaxQuests);
     EXPECT_EQ(w.scrlValue[0]->value(), 10000);
+    EXPECT_EQ(NpcTemplates[3].Drops[1].Value, 20000); // opening writes nothing through
     EXPECT_EQ(w.scrollface->value(), 40);
     EXPECT_EQ(w.scrlbloquequete[0]->value(), 1000);
     EXPECT_EQ(Shown(w.lblSTR), "5000");
@@ -210,6 +211,7 @@ TEST_F(NpcEditor, ValuesOutsideTheBarsComeIntoRangeAndAnUnknownBehaviourIsKept) 
     EXPECT_EQ(NpcTemplates[3].Behavior, 9);
     EXPECT_EQ(NpcTemplates[3].ProjectileNum, 1);
     EXPECT_EQ(NpcTemplates[3].Sprite, 1000);
+    EXPECT_EQ(NpcTemplates[3].Drops[1].Value, 10000);
 }
 
 TEST_F(NpcEditor, ASellerKeepsItsShopAndShowsItsName) {

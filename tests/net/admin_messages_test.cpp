@@ -148,6 +148,7 @@ TEST_F(AdminMessages, ItemRecordsAreReadInTheirOrder) {
 
 TEST_F(AdminMessages, NpcRecordsWholeAndReduced) {
     ItemTemplates[1].Name = "x";
+    EditIndex = 3;
     Dispatch(Numbered("editnpc", 54, 200, {{1, "3"}, {2, "Garde"}, {3, "Halte!"}, {6, "4"}, {7, "9"}}));
     NpcTemplate r = NpcTemplates[3];
     EXPECT_EQ(r.Name, FitText("Garde", 20));
@@ -165,11 +166,13 @@ TEST_F(AdminMessages, NpcRecordsWholeAndReduced) {
     EXPECT_EQ(r.ShotChance, 233);
     EXPECT_EQ(r.Drops[2].Item, 234);
     EXPECT_EQ(r.Drops[3].Chance, 239);
-    EXPECT_EQ(r.QuestBlocks[1].Flag, 240);
+    EXPECT_EQ(r.QuestBlocks[1].Flag, 0); // cleared by the editor, which opens a guard
     EXPECT_EQ(r.QuestBlocks[5].QuestNum, 249);
     EXPECT_EQ(r.CancelVelsor, 253);
     EXPECT_EQ(r.LogoRow, 254);
-    EXPECT_EQ(EditorStandinCalls, (Strings{"FillNpcEditor"}));
+    ASSERT_NE(LoadedNpcEditorWindow(), nullptr);
+    EXPECT_TRUE(LoadedNpcEditorWindow()->isVisible());
+    EXPECT_EQ(FromQString(LoadedNpcEditorWindow()->txtName->text()), "Garde");
 
     Dispatch(Numbered("updatenpc", 46, 300, {{1, "3"}, {2, "Chef"}, {7, "junk"}, {25, "5"}}));
     r = NpcTemplates[3];
@@ -191,7 +194,8 @@ TEST_F(AdminMessages, NpcRecordsWholeAndReduced) {
     // Cleared by the reduced record.
     EXPECT_EQ(r.AttackSay, "");
     EXPECT_EQ(r.SpawnSecs + r.Range + r.STR + r.DEF + r.SPEED + r.MAGI + r.Exp, 0);
-    EXPECT_EQ(EditorStandinCalls.size(), 1u);
+    // An update only stores: the open editor still shows the record as it was filled.
+    EXPECT_EQ(FromQString(LoadedNpcEditorWindow()->txtName->text()), "Garde");
 }
 
 TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
@@ -263,8 +267,9 @@ TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
     EXPECT_EQ(ArrowTemplates[5].Range, 2);
     EXPECT_EQ(ArrowTemplates[5].Sound, "d.wav");
 
-    EXPECT_EQ(EditorStandinCalls, (Strings{"FillSpellEditor", "FillShopEditor"}));
-    for (QWidget* editor : {static_cast<QWidget*>(LoadedQuestEditorWindow()),
+    EXPECT_EQ(EditorStandinCalls, (Strings{"FillShopEditor"}));
+    for (QWidget* editor : {static_cast<QWidget*>(LoadedSpellEditorWindow()),
+                            static_cast<QWidget*>(LoadedQuestEditorWindow()),
                             static_cast<QWidget*>(LoadedEmoticonEditorWindow()),
                             static_cast<QWidget*>(LoadedArrowEditorWindow())}) {
         ASSERT_NE(editor, nullptr);
