@@ -13,6 +13,10 @@ struct ProcessExit {
 
 [[noreturn]] void ExitProcess(int code);
 
+// Test programs call this once: an end of the process that no TestExitGuard expects then reports
+// itself and ends with a failure code, so a test cannot pass by ending the program early.
+void FailUnexpectedExits();
+
 // While a TestExitGuard lives, ExitProcess records the code and throws ProcessExit.
 class TestExitGuard {
 public:

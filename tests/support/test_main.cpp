@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/process.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
+    client::FailUnexpectedExits();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
