@@ -11,6 +11,7 @@
 #include "core/sound.h"
 #include "editors/FrmAttributs.h"
 #include "editors/FrmCouches.h"
+#include "editors/frmMapProperties.h"
 #include "editors/map_editing.h"
 #include "net/framing.h"
 #include "net/map_upload.h"
@@ -142,9 +143,7 @@ frmMapEditor::frmMapEditor() {
     connect(Couche, &ClickLabel::clicked, this, [this] { Couche_Click(); });
     connect(Attrib, &ClickLabel::clicked, this, [this] { Attrib_Click(); });
     connect(Label4, &ClickLabel::clicked, this, [this] { Label4_Click(); });
-    connect(Label3, &ClickLabel::clicked, this, [] {
-        if (ShowMapProperties) ShowMapProperties();
-    });
+    connect(Label3, &ClickLabel::clicked, this, [] { OpenMapProperties(); });
     // These two may unload this window: nothing of it is used after them.
     connect(Label1, &ClickLabel::clicked, this, [] { QuitMapEditorWithoutSaving(); });
     connect(Label2, &ClickLabel::clicked, this, [] { SaveAndQuitMapEditor(); });

@@ -67,7 +67,4 @@ void SendMapFromEditor();
 void QuitMapEditorWithoutSaving();
 void SaveAndQuitMapEditor();
 
-// The map properties window (shown owned by the main game window and filled). Unset: nothing.
-inline std::function<void()> ShowMapProperties;
-
 } // namespace client

@@ -6,14 +6,19 @@
 #include "core/limits.h"
 #include "core/player_table.h"
 #include "core/world_map.h"
+#include "core/frmQuorin.h"
 #include "core/game_view_mouse.h"
+#include "core/sound.h"
 #include "editors/frmCpnjmouv.h"
 #include "editors/frmMapProperties.h"
+#include "platform/ini.h"
 #include "platform/text_encoding.h"
+#include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +222,44 @@ TEST_F(MapProperties, MusicListHoldsTheFilesOfTheKindsItKnowsInProperCase) {
     // A missing folder leaves the list with its first entry only.
     w.ListMusicFiles("NoSuchFolder");
     EXPECT_EQ(w.lstMusic->count(), 1);
+}
+
+TEST_F(MapProperties, TheEditorsButtonShowsItFilledOverTheMainWindow) {
+    OpenMapProperties();
+    frmMapProperties* w = LoadedMapPropertiesWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->parentWidget(), LoadedMainGameWindow());
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_EQ(Text(w->txtName), "Village de Chloe");
+}
+
+TEST_F(MapProperties, MusicStaysStoppedUntilTheCloseBoxPlaysTheMapsMusic) {
+    test::FakeSoundDevice device;
+    ClearIniCache();
+    ASSERT_TRUE(PutIniValue("CONFIG", "Music", "1", "Config/Account.ini"));
+    MusicVolume = 100;
+    ASSERT_TRUE(InitSound());
+    StartMusicPlayback("Theme.mp3");
+    frmMapProperties& w = Opened();
+    EXPECT_EQ(CurrentMusic, "");
+    SelectMusic(w, "Forest Song.ogg");
+    w.Play_Click();
+    EXPECT_EQ(CurrentMusic, "Forest Song.ogg");
+    w.Stop_Click();
+    EXPECT_EQ(CurrentMusic, "");
+    w.Play_Click();
+    w.Save_Click();
+    EXPECT_EQ(CurrentMusic, "");
+    EXPECT_EQ(Map().Music, "Forest Song.ogg");
+
+    Opened().show();
+    MapPropertiesWindow().close();
+    EXPECT_EQ(CurrentMusic, "Forest Song.ogg");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LoadedMapPropertiesWindow(), nullptr);
+    CloseSound();
+    ClearIniCache();
 }
 
 TEST_F(MapProperties, PlusOpensTheMovementEditorOfItsSlot) {
