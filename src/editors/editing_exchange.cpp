@@ -4,6 +4,8 @@
 #include "core/fixed_text.h"
 #include "core/numbers.h"
 #include "editors/editor_standins.h"
+#include "editors/frmItemEditor.h"
+#include "editors/frmShopEditor.h"
 #include "editors/frmEditArrows.h"
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmNpcEditor.h"

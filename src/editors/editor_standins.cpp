@@ -7,17 +7,5 @@ void Note(std::string call) {
 }
 } // namespace
 
-void FillItemEditor() {
-    Note("FillItemEditor");
-}
-void FillShopEditor() {
-    Note("FillShopEditor");
-}
-void UnloadItemEditor() {
-    Note("UnloadItemEditor");
-}
-void UnloadShopEditor() {
-    Note("UnloadShopEditor");
-}
 
 } // namespace client

@@ -24,9 +24,5 @@ inline std::vector<std::string> EditorStandinCalls;
 
 // The editors: each Fill… fills its window from record EditIndex of its table and shows it; each
 // Unload… unloads the window (nothing when it is not loaded).
-void FillItemEditor();     // frmItemEditor
-void FillShopEditor();     // frmShopEditor
-void UnloadItemEditor();
-void UnloadShopEditor();
 
 } // namespace client

@@ -12,6 +12,8 @@
 #include "core/player_table.h"
 #include "editors/editing_exchange.h"
 #include "editors/editor_standins.h"
+#include "editors/frmItemEditor.h"
+#include "editors/frmShopEditor.h"
 #include "editors/frmEditArrows.h"
 #include "editors/frmEditeurQuetes.h"
 #include "editors/frmEmoticonEditor.h"
