@@ -13,9 +13,9 @@
 #include "core/sheets.h"
 #include "core/sound.h"
 #include "editors/editing_exchange.h"
+#include "editors/editor_widgets.h"
 #include "net/record_upload.h"
 #include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
@@ -89,30 +89,6 @@ void ToBox(QTextEdit* box, std::string_view text) {
     for (char c : text)
         if (c != '\r') plain += c;
     box->setPlainText(ToQString(plain));
-}
-
-std::string ProperCase(std::string_view text) {
-    std::string out(text);
-    bool wordStart = true;
-    for (char& c : out) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == ' ') {
-            wordStart = true;
-            continue;
-        }
-        if (u < 128) c = static_cast<char>(wordStart ? std::toupper(u) : std::tolower(u));
-        wordStart = false;
-    }
-    return out;
-}
-
-std::vector<std::string> SoundNames() {
-    std::vector<std::string> names{"Aucun"};
-    for (const std::string& entry : ListAppFolder("SFX")) {
-        const std::string name = ProperCase(entry.substr(0, entry.find('\0')));
-        if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".wav") == 0) names.push_back(name);
-    }
-    return names;
 }
 
 Pixel PixelOfColour(int32_t colour) {
@@ -544,20 +520,14 @@ void FillItemEditor() {
     EditorIconCol = r.Pic % kItemIconsPerRow;
     const bool fresh = LoadedItemEditor() == nullptr;
     frmItemEditor& w = g_window.Get([](frmItemEditor& w) {
-        for (const std::string& name : SoundNames()) w.lstSound->addItem(ToQString(name));
+        FillSoundList(w.lstSound, "SFX");
         w.ShowSelectedIcon();
         if (!w.CheckPaperdoll->isChecked()) w.CheckPaperdoll_Click();
     });
     w.ShowSelectedIcon();
 
     // The sound list has no entry for a sound missing from the sound folder: the record keeps it.
-    w.lstSound->setCurrentRow(-1);
-    const QString sound = ToQString(TrimSpaces(r.Sound));
-    for (int i = 0; i < w.lstSound->count(); ++i)
-        if (w.lstSound->item(i)->text().compare(sound, Qt::CaseInsensitive) == 0) {
-            w.lstSound->setCurrentRow(i);
-            break;
-        }
+    SelectListEntry(w.lstSound, TrimSpaces(r.Sound));
 
     w.VScroll1->setRange(0, ItemIconSurface.Height() / kIconSize);
     w.ShowPickerRows();
