@@ -16,6 +16,8 @@
 #include "editors/frmEditeurQuetes.h"
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmIndex.h"
+#include "editors/frmItemEditor.h"
+#include "editors/frmShopEditor.h"
 #include "editors/frmMapReport.h"
 #include "editors/frmNpcEditor.h"
 #include "editors/frmSpellEditor.h"
@@ -88,6 +90,8 @@ protected:
         UnloadNoteWindow();
         UnloadNpcEditor();
         UnloadSpellEditor();
+        UnloadItemEditor();
+        UnloadShopEditor();
         UnloadQuestEditor();
         UnloadEmoticonEditor();
         UnloadArrowEditor();

@@ -276,7 +276,12 @@ TEST_F(IndexPicker, EditorClosesAskForTheListOnceWhereTheirKindDoes) {
         Strings sent;
         std::function<bool()> unloaded;
     } cases[] = {
-        {"item", CloseItemEditor, [] {}, {"REQUESTEDITITEM|$"}, noted("UnloadItemEditor")},
+        {"item", CloseItemEditor,
+         [] {
+             EditIndex = 2;
+             FillItemEditor();
+         },
+         {"REQUESTEDITITEM|$"}, [] { return LoadedItemEditor() == nullptr; }},
         {"npc", CloseNpcEditor,
          [] {
              EditIndex = 2;
@@ -289,7 +294,12 @@ TEST_F(IndexPicker, EditorClosesAskForTheListOnceWhereTheirKindDoes) {
              FillSpellEditor();
          },
          {"REQUESTEDITSPELL|$"}, [] { return LoadedSpellEditorWindow() == nullptr; }},
-        {"shop", CloseShopEditor, [] {}, {}, noted("UnloadShopEditor")},
+        {"shop", CloseShopEditor,
+         [] {
+             EditIndex = 2;
+             FillShopEditor();
+         },
+         {}, [] { return LoadedShopEditor() == nullptr; }},
         {"emoticon", CloseEmoticonEditor,
          [] {
              EditIndex = 1;

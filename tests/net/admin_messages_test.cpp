@@ -116,6 +116,7 @@ TEST_F(AdminMessages, ListAnswersSetTheKindAndRefillThePickerAtTheLastEditedLine
 }
 
 TEST_F(AdminMessages, ItemRecordsAreReadInTheirOrder) {
+    EditIndex = 2; // the record "Editer..." asked for
     Parts m = Numbered("edititem", 33, 100, {{1, "2"}, {2, " Epee "}, {4, "20"}, {12, "3"}, {21, "Tranche"},
                                              {25, "coup.wav"}, {31, "texte"}});
     Dispatch(m);
@@ -138,12 +139,13 @@ TEST_F(AdminMessages, ItemRecordsAreReadInTheirOrder) {
     EXPECT_EQ(r.Text1, "texte");
     EXPECT_EQ(r.Paperdoll, 132);
     EXPECT_EQ(r.PaperdollPic, 133);
-    EXPECT_EQ(EditorStandinCalls, (Strings{"FillItemEditor"}));
+    ASSERT_NE(LoadedItemEditor(), nullptr);
+    EXPECT_TRUE(LoadedItemEditor()->isVisible());
     m[0] = "updateitem";
     m[3] = "7";
     Dispatch(m);
     EXPECT_EQ(ItemTemplates[2].Pic, 7);
-    EXPECT_EQ(EditorStandinCalls.size(), 1u); // an update only stores
+    EXPECT_EQ(FromQString(LoadedItemEditor()->txtName->text()), "Epee"); // an update only stores
 }
 
 TEST_F(AdminMessages, NpcRecordsWholeAndReduced) {
@@ -267,8 +269,7 @@ TEST_F(AdminMessages, SpellShopQuestEmoticonAndArrowRecords) {
     EXPECT_EQ(ArrowTemplates[5].Range, 2);
     EXPECT_EQ(ArrowTemplates[5].Sound, "d.wav");
 
-    EXPECT_EQ(EditorStandinCalls, (Strings{"FillShopEditor"}));
-    for (QWidget* editor : {static_cast<QWidget*>(LoadedSpellEditorWindow()),
+    for (QWidget* editor : {static_cast<QWidget*>(LoadedSpellEditorWindow()), static_cast<QWidget*>(LoadedShopEditor()),
                             static_cast<QWidget*>(LoadedQuestEditorWindow()),
                             static_cast<QWidget*>(LoadedEmoticonEditorWindow()),
                             static_cast<QWidget*>(LoadedArrowEditorWindow())}) {
