@@ -19,7 +19,7 @@ class QWidget;
 
 namespace client {
 
-// Every stand-in call in order ("FillItemEditor", "UnloadItemEditor", "FillOtherInventory 3", ...).
+// Every stand-in call in order ("FillNpcEditor", "UnloadNpcEditor", ...).
 inline std::vector<std::string> EditorStandinCalls;
 
 // The editors: each Fill… fills its window from record EditIndex of its table and shows it; each
