@@ -3,7 +3,6 @@
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/numbers.h"
-#include "editors/editor_standins.h"
 #include "editors/frmItemEditor.h"
 #include "editors/frmShopEditor.h"
 #include "editors/frmEditArrows.h"

@@ -11,7 +11,6 @@
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "editors/editing_exchange.h"
-#include "editors/editor_standins.h"
 #include "editors/frmEditArrows.h"
 #include "editors/frmEditeurQuetes.h"
 #include "editors/frmEmoticonEditor.h"
@@ -22,6 +21,8 @@
 #include "editors/frmNpcEditor.h"
 #include "editors/frmSpellEditor.h"
 #include "editors/frmadmin.h"
+#include "panels/FrmInvJoueur.h"
+#include "panels/frminfo.h"
 #include "net/dispatch.h"
 #include "net/record_upload.h"
 #include "panels/frmInfoBulle.h"
@@ -107,7 +108,6 @@ protected:
         EditIndex = 0;
         EditorCopySource = 0;
         LastEditedIndex = {};
-        EditorStandinCalls.clear();
         FrmInvJoueurLabels = {};
         MapReportLines.clear();
         UnloadMapReportWindow();

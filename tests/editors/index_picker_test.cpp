@@ -266,9 +266,6 @@ TEST_F(IndexPicker, CloseForgetsTheKindButKeepsTheCopyAndTheLastEdited) {
 }
 
 TEST_F(IndexPicker, EditorClosesAskForTheListOnceWhereTheirKindDoes) {
-    auto noted = [](const char* call) {
-        return [call] { return EditorStandinCalls == Strings{call}; };
-    };
     struct Case {
         const char* what;
         void (*close)();
@@ -317,7 +314,6 @@ TEST_F(IndexPicker, EditorClosesAskForTheListOnceWhereTheirKindDoes) {
         SCOPED_TRACE(c.what);
         c.open();
         EditingSpells = true;
-        EditorStandinCalls.clear();
         sent.Take();
         c.close();
         EXPECT_EQ(sent.Take(), c.sent);

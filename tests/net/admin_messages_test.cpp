@@ -315,7 +315,8 @@ TEST_F(AdminMessages, HostileNumbersBytesAndMissingFieldsTakeTheReceptionErrorPa
         EXPECT_EQ(TrimSpaces(NpcTemplates[1].Name), "Npc1");
         EXPECT_EQ(Characters[1].Inventory[1], InventorySlot{});
     }
-    EXPECT_TRUE(EditorStandinCalls.empty());
+    EXPECT_EQ(LoadedItemEditor(), nullptr);
+    EXPECT_EQ(LoadedShopEditor(), nullptr);
     EXPECT_TRUE(MapReportLines.empty());
 }
 
