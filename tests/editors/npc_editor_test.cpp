@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace client {
@@ -268,6 +270,12 @@ TEST_F(NpcEditor, OpeningANonQuestGiverClearsItsQuestBlockFlagsAndCancelDoesNotU
     EXPECT_EQ(after.Drops[3].Chance, 7);
     EXPECT_EQ(after.NpcExtra[2], std::numeric_limits<int32_t>::max());
     EXPECT_EQ(after.Name, r.Name);
+
+    // The close box closes the same way.
+    Open(r).close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent.Take(), std::vector<std::string>{"REQUESTEDITNPC|$"});
+    EXPECT_EQ(LoadedNpcEditorWindow(), nullptr);
 }
 
 TEST_F(NpcEditor, TheHiddenTimeOfDayPassesFromTheRecordToTheSave) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 namespace client {
 namespace {
 
@@ -201,12 +203,18 @@ TEST_F(SpellEditor, ThePreviewPlaysItsCyclesThenStandsStillUntilRestarted) {
     EXPECT_EQ(w.CyclesPlayed, 0);
 }
 
-TEST_F(SpellEditor, CancelSendsOnlyTheListRequest) {
+TEST_F(SpellEditor, CancelAndTheCloseBoxSendOnlyTheListRequest) {
     frmSpellEditor& w = Open(Buff());
     w.txtName->setText("Autre");
     w.Label29->clicked();
     EXPECT_EQ(sent.Take(), std::vector<std::string>{"REQUESTEDITSPELL|$"});
     EXPECT_EQ(TrimSpaces(SpellTemplates[6].Name), "Feu");
+    EXPECT_EQ(LoadedSpellEditorWindow(), nullptr);
+
+    // The close box closes the same way.
+    Open(Buff()).close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent.Take(), std::vector<std::string>{"REQUESTEDITSPELL|$"});
     EXPECT_EQ(LoadedSpellEditorWindow(), nullptr);
 }
 
