@@ -109,18 +109,35 @@ frmCpnjmouv::frmCpnjmouv() {
 
     auto* start = new QGroupBox(ToQString("Position de d\xE9part du PNJ"), this);
     start->setGeometry(6, 26, 375, 96);
-    psh = Tick(start, "psh", "Au hasard", 8, 20, 110, "Les Coordon\xE9" "es seront d\xE9" "finit au hasard");
+    psh = Tick(start, "psh", "Au hasard", 8, 20, 110,
+               "Les Coordon\xE9"
+               "es seront d\xE9"
+               "finit au hasard");
     lblX = Caption(start, "X :", 124, 20, 24);
     x[0] = CoordinateBox(start, "x0", 148, 20, "Coordonner X");
     lblY = Caption(start, "Y :", 194, 20, 24);
     y[0] = CoordinateBox(start, "y0", 218, 20, "Coordonner Y");
-    defxy[0] = Button(start, "defxy", "D\xE9" "finir...", 264, 19, 100, "D\xE9" "finir les Coordon\xE9" "es sur la carte");
-    th = Tick(start, "th", "Tout au hasard", 8, 46, 180, "Toutes les Coordon\xE9" "es seront d\xE9" "finit au hasard");
-    imob = Tick(start, "imob", "Immobile", 8, 70, 180, "Le pnj ne bougera pas si cette option est coch\xE9" "e");
+    defxy[0] = Button(start, "defxy",
+                      "D\xE9"
+                      "finir...",
+                      264, 19, 100,
+                      "D\xE9"
+                      "finir les Coordon\xE9"
+                      "es sur la carte");
+    th = Tick(start, "th", "Tout au hasard", 8, 46, 180,
+              "Toutes les Coordon\xE9"
+              "es seront d\xE9"
+              "finit au hasard");
+    imob = Tick(start, "imob", "Immobile", 8, 70, 180,
+                "Le pnj ne bougera pas si cette option est coch\xE9"
+                "e");
 
     auto* moves = new QGroupBox(ToQString("Mouvements du PNJ"), this);
     moves->setGeometry(6, 126, 375, 160);
-    mvh = Tick(moves, "mvh", "Au hasard", 8, 20, 110, "Les Coordon\xE9" "es seront d\xE9" "finit au hasard");
+    mvh = Tick(moves, "mvh", "Au hasard", 8, 20, 110,
+               "Les Coordon\xE9"
+               "es seront d\xE9"
+               "finit au hasard");
     boucle = Tick(moves, "boucle", "Le PNJ fait une Ronde", 124, 20, 240,
                   "Le PNJ fera le chemin de fa\xE7on \xE0 faire une boucle c'est-\xE0-dire tourner autour "
                   "d'un block par exemple ");
@@ -128,12 +145,18 @@ frmCpnjmouv::frmCpnjmouv() {
     x[1] = CoordinateBox(moves, "x1", 250, 46, "Coordonner X vers ou va se diriger le PNJ");
     lblPoint[1] = Caption(moves, "Direction du 1er mouvement en Y :", 8, 68, 240);
     y[1] = CoordinateBox(moves, "y1", 250, 68, "Coordonner Y ou va se diriger le PNJ");
-    defxy[1] = Button(moves, "defxy1", "D\xE9" "finir...", 292, 56, 76);
+    defxy[1] = Button(moves, "defxy1",
+                      "D\xE9"
+                      "finir...",
+                      292, 56, 76);
     lblPoint[2] = Caption(moves, "Direction du 2e mouvement en X :", 8, 100, 240);
     x[2] = CoordinateBox(moves, "x2", 250, 100, "Coordonner X ou va se diriger le PNJ");
     lblPoint[3] = Caption(moves, "Direction du 2e mouvement en Y :", 8, 122, 240);
     y[2] = CoordinateBox(moves, "y2", 250, 122, "Coordonner Y ou va se diriger le PNJ");
-    defxy[2] = Button(moves, "defxy2", "D\xE9" "finir...", 292, 110, 76);
+    defxy[2] = Button(moves, "defxy2",
+                      "D\xE9"
+                      "finir...",
+                      292, 110, 76);
 
     auto* direction = new QGroupBox(ToQString("Direction du PNJ"), this);
     direction->setGeometry(6, 290, 375, 74);
@@ -151,8 +174,10 @@ frmCpnjmouv::frmCpnjmouv() {
     imgCancel = ClickCaption(this, "imgCancel", QString(QChar(0x2716)), 226, 372, 20);
 
     connect(psh, &QCheckBox::toggled, this, [this](bool on) {
-        if (!on) th->setChecked(false);
-        else if (mvh->isChecked()) th->setChecked(true);
+        if (!on)
+            th->setChecked(false);
+        else if (mvh->isChecked())
+            th->setChecked(true);
         ApplyEnabling();
     });
     connect(mvh, &QCheckBox::toggled, this, [this](bool on) {
@@ -161,8 +186,10 @@ frmCpnjmouv::frmCpnjmouv() {
             mvh->setChecked(false);
             return;
         }
-        if (!on) th->setChecked(false);
-        else if (psh->isChecked()) th->setChecked(true);
+        if (!on)
+            th->setChecked(false);
+        else if (psh->isChecked())
+            th->setChecked(true);
         ApplyEnabling();
     });
     connect(th, &QCheckBox::toggled, this, [this](bool on) {
@@ -183,7 +210,8 @@ frmCpnjmouv::frmCpnjmouv() {
     const std::array<QPushButton*, 4> directions{haut, bas, gauche, droite};
     for (int dir = 0; dir < 4; ++dir)
         connect(directions[dir], &QPushButton::clicked, this, [this, dir] { Direction_Click(dir); });
-    for (ClickLabel* l : {lblSave, imgSave}) connect(l, &ClickLabel::clicked, this, [this] { Save_Click(); });
+    for (ClickLabel* l : {lblSave, imgSave})
+        connect(l, &ClickLabel::clicked, this, [this] { Save_Click(); });
     for (ClickLabel* l : {lblCancel, imgCancel})
         connect(l, &ClickLabel::clicked, this, [this] { Cancel_Click(); });
     ApplyEnabling();
@@ -196,13 +224,15 @@ void frmCpnjmouv::ApplyEnabling() {
     for (QWidget* w : {static_cast<QWidget*>(lblX), static_cast<QWidget*>(lblY), static_cast<QWidget*>(x[0]),
                        static_cast<QWidget*>(y[0]), static_cast<QWidget*>(defxy[0])})
         w->setEnabled(!randomStart);
-    for (QWidget* w : {static_cast<QWidget*>(boucle), static_cast<QWidget*>(x[1]), static_cast<QWidget*>(y[1]),
-                       static_cast<QWidget*>(x[2]), static_cast<QWidget*>(y[2]),
+    for (QWidget* w : {static_cast<QWidget*>(boucle), static_cast<QWidget*>(x[1]),
+                       static_cast<QWidget*>(y[1]), static_cast<QWidget*>(x[2]), static_cast<QWidget*>(y[2]),
                        static_cast<QWidget*>(defxy[1]), static_cast<QWidget*>(defxy[2])})
         w->setEnabled(fixedMoves);
-    for (QLabel* l : lblPoint) l->setEnabled(fixedMoves);
+    for (QLabel* l : lblPoint)
+        l->setEnabled(fixedMoves);
     mvh->setEnabled(!still);
-    for (QPushButton* b : {haut, bas, gauche, droite}) b->setEnabled(still);
+    for (QPushButton* b : {haut, bas, gauche, droite})
+        b->setEnabled(still);
 }
 
 void frmCpnjmouv::Form_Load() {
@@ -261,14 +291,16 @@ void frmCpnjmouv::Save_Click() {
     for (int point = 0; point < 3; ++point) {
         const auto cx = Coordinate(x[point]);
         if (!cx) {
-            MsgBox("Veuillez mettre des coordonn\xE9" "es en X en chiffre et inf\xE9rieur \xE0 30", MsgButtons::Ok,
-                   MsgIcon::None);
+            MsgBox("Veuillez mettre des coordonn\xE9"
+                   "es en X en chiffre et inf\xE9rieur \xE0 30",
+                   MsgButtons::Ok, MsgIcon::None);
             return;
         }
         const auto cy = Coordinate(y[point]);
         if (!cy) {
-            MsgBox("Veuillez mettre des coordonn\xE9" "es en Y en chiffre et inf\xE9rieur \xE0 30", MsgButtons::Ok,
-                   MsgIcon::None);
+            MsgBox("Veuillez mettre des coordonn\xE9"
+                   "es en Y en chiffre et inf\xE9rieur \xE0 30",
+                   MsgButtons::Ok, MsgIcon::None);
             return;
         }
         px[point] = *cx;

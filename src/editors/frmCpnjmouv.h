@@ -27,9 +27,9 @@ public:
     frmCpnjmouv();
 
     QCheckBox *psh, *th, *imob, *mvh, *boucle;
-    std::array<QLineEdit*, 3> x{}, y{}; // 0 start, 1 first waypoint, 2 second waypoint
-    QLabel *lblX, *lblY;                // "X :", "Y :" of the start
-    std::array<QLabel*, 4> lblPoint{};  // the waypoint labels: x1, y1, x2, y2
+    std::array<QLineEdit*, 3> x{}, y{};  // 0 start, 1 first waypoint, 2 second waypoint
+    QLabel *lblX, *lblY;                 // "X :", "Y :" of the start
+    std::array<QLabel*, 4> lblPoint{};   // the waypoint labels: x1, y1, x2, y2
     std::array<QPushButton*, 3> defxy{}; // defxy, defxy1, defxy2
     QPushButton *haut, *bas, *gauche, *droite;
     QLabel* dirok;

@@ -91,8 +91,10 @@ std::string ProperCase(std::string_view name) {
     std::string out(name);
     bool wordStart = true;
     for (char& c : out) {
-        if (wordStart && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        else if (!wordStart && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (wordStart && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (!wordStart && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
         wordStart = c == ' ';
     }
     return out;
@@ -131,12 +133,17 @@ frmMapProperties::frmMapProperties() {
     txtName->setGeometry(10, 22, 360, 22);
 
     QGroupBox* global = Group(this, ".Globale", 8, 98, 380, 120);
-    Caption(global, "Sp\xE9" "cialit\xE9 de la carte :", 10, 22, 360);
+    Caption(global,
+            "Sp\xE9"
+            "cialit\xE9 de la carte :",
+            10, 22, 360);
     cmbMoral = new QComboBox(global);
     cmbMoral->setObjectName("cmbMoral");
-    for (const char* m : kMoralNames) cmbMoral->addItem(ToQString(m));
+    for (const char* m : kMoralNames)
+        cmbMoral->addItem(ToQString(m));
     cmbMoral->setGeometry(10, 42, 360, 22);
-    CheckAureole = new QCheckBox(ToQString("Afficher Aur\xE9ole au dessus des joueurs sur cette MAP?"), global);
+    CheckAureole =
+        new QCheckBox(ToQString("Afficher Aur\xE9ole au dessus des joueurs sur cette MAP?"), global);
     CheckAureole->setObjectName("CheckAureole");
     CheckAureole->setGeometry(10, 76, 360, 22);
 
@@ -173,7 +180,8 @@ frmMapProperties::frmMapProperties() {
     }
     cmdClearNpcs = Button(npcs, "cmdClearNpcs", "Retirer les PNJ de la carte", 10, 22 + 15 * 34, 386);
 
-    for (ClickLabel* l : {lblSave, imgSave}) connect(l, &ClickLabel::clicked, this, [this] { Save_Click(); });
+    for (ClickLabel* l : {lblSave, imgSave})
+        connect(l, &ClickLabel::clicked, this, [this] { Save_Click(); });
     for (ClickLabel* l : {lblCancel, imgCancel})
         connect(l, &ClickLabel::clicked, this, [this] { Cancel_Click(); });
     connect(cmdPlay, &QPushButton::clicked, this, [this] { Play_Click(); });
@@ -183,7 +191,8 @@ frmMapProperties::frmMapProperties() {
         connect(Copy[k], &QPushButton::clicked, this, [this, k] { Copy_Click(k); });
     for (int n = 1; n <= kMapNpcListCount; ++n)
         connect(plus[n], &QPushButton::clicked, this, [this, n] { plus_Click(n); });
-    for (QLineEdit* box : {txtName, txtUp, txtDown, txtLeft, txtRight}) box->installEventFilter(this);
+    for (QLineEdit* box : {txtName, txtUp, txtDown, txtLeft, txtRight})
+        box->installEventFilter(this);
 }
 
 bool frmMapProperties::eventFilter(QObject* watched, QEvent* event) {
@@ -218,7 +227,8 @@ void frmMapProperties::InitMPr() {
 
     QStringList entries{ToQString("Pas de PNJ")};
     for (int32_t n = 1; n <= MaxNpcs; ++n) {
-        const std::string npcName = NpcTemplates.Contains(n) ? TrimSpaces(NpcTemplates[n].Name) : std::string();
+        const std::string npcName =
+            NpcTemplates.Contains(n) ? TrimSpaces(NpcTemplates[n].Name) : std::string();
         entries << ToQString(IntText(n) + " : " + npcName);
     }
     for (int i = 0; i < kMapNpcListCount; ++i) {
@@ -247,7 +257,8 @@ void frmMapProperties::ListMusicFiles(std::string_view folder) {
     }
     // Directory order is not fixed on every file system: list by name.
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) lstMusic->addItem(ToQString(name));
+    for (const std::string& name : names)
+        lstMusic->addItem(ToQString(name));
 }
 
 std::string frmMapProperties::SelectedMusic() const {
@@ -262,7 +273,8 @@ void frmMapProperties::Save_Click() {
         map->Down = EdgeMapNumber(txtDown->text());
         map->Left = EdgeMapNumber(txtLeft->text());
         map->Right = EdgeMapNumber(txtRight->text());
-        map->Moral = static_cast<uint8_t>(cmbMoral->currentIndex() >= 0 ? cmbMoral->currentIndex() : heldMoral_);
+        map->Moral =
+            static_cast<uint8_t>(cmbMoral->currentIndex() >= 0 ? cmbMoral->currentIndex() : heldMoral_);
         map->Music = lstMusic->currentRow() >= 0 ? SelectedMusic() : heldMusic_;
         map->ShowAureole = CheckAureole->isChecked() ? 1 : 0;
         map->ExtraFlagD = 0;
@@ -298,7 +310,8 @@ void frmMapProperties::Copy_Click(int k) {
 }
 
 void frmMapProperties::ClearNpcs_Click() {
-    for (QComboBox* list : cmbNpc) list->setCurrentIndex(0);
+    for (QComboBox* list : cmbNpc)
+        list->setCurrentIndex(0);
 }
 
 void frmMapProperties::plus_Click(int n) {

@@ -63,10 +63,13 @@ void frmMapReport::Copy_Click() {
     const int32_t map = SelectedMap();
     if (map != 0 && map == PlayerMapOf(LocalSlot)) {
         CopiedMap = map;
-        ShowInfoBubble("Map N\xB0" + IntText(map) + " Copi\xE9" "e !");
+        ShowInfoBubble("Map N\xB0" + IntText(map) +
+                       " Copi\xE9"
+                       "e !");
         return;
     }
-    ShowInfoBubble("Tu dois te trouver sur la map que tu souhaites copi\xE9" "e.");
+    ShowInfoBubble("Tu dois te trouver sur la map que tu souhaites copi\xE9"
+                   "e.");
     if (Ask("Veux-tu y \xEAtre t\xE9l\xE9port\xE9?")) SendMessage("WARPTO", {map});
 }
 
@@ -75,7 +78,9 @@ void frmMapReport::Paste_Click() {
     // Without a chosen row there is no map to overwrite.
     const int32_t target = SelectedMap();
     if (target == 0) return;
-    if (!Ask("Veux-tu vraiment \xE9" "craser cette MAP?")) return;
+    if (!Ask("Veux-tu vraiment \xE9"
+             "craser cette MAP?"))
+        return;
     // The upload closes this list first; nothing of the window is used after it.
     UploadMapAs(target);
 }
@@ -94,7 +99,8 @@ void ShowMapReport() {
     QWidget* owner = &MainGameWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     w.lstIndex->clear();
-    for (const std::string& line : MapReportLines) w.lstIndex->addItem(ToQString(line));
+    for (const std::string& line : MapReportLines)
+        w.lstIndex->addItem(ToQString(line));
     // The map upload closes the list. It may do so from the list's own paste button, and it yields
     // while it sends, so the window is emptied and hidden rather than destroyed under that button.
     UnloadMapReport = [] {

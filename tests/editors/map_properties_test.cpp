@@ -3,12 +3,12 @@
 // marker, NPC slots), values no list can show, the slot buttons, the music list, and "Plus...".
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/limits.h"
-#include "core/player_table.h"
-#include "core/world_map.h"
 #include "core/frmQuorin.h"
 #include "core/game_view_mouse.h"
+#include "core/limits.h"
+#include "core/player_table.h"
 #include "core/sound.h"
+#include "core/world_map.h"
 #include "editors/frmCpnjmouv.h"
 #include "editors/frmMapProperties.h"
 #include "platform/ini.h"
@@ -39,7 +39,8 @@ protected:
         SizeLimitTables();
         LocalSlot = 1;
         Characters[1].Map = 2;
-        for (int32_t n = 1; n <= MaxNpcs; ++n) NpcTemplates[n].Name = FitText("Garde" + std::to_string(n), 20);
+        for (int32_t n = 1; n <= MaxNpcs; ++n)
+            NpcTemplates[n].Name = FitText("Garde" + std::to_string(n), 20);
         NpcTemplates[4].Name = FitText("  Yann", 20);
         dir.Write("Music/Theme.mp3", "ID3");
         dir.Write("Music/forest song.OGG", "OggS");
@@ -52,7 +53,8 @@ protected:
         m.Music = "Theme.mp3  ";
         m.ShowAureole = 1;
         m.ExtraFlagD = 9;
-        for (int n = 1; n <= kMapNpcSlotCount; ++n) m.Npcs[n] = n; // slot n holds NPC n
+        for (int n = 1; n <= kMapNpcSlotCount; ++n)
+            m.Npcs[n] = n; // slot n holds NPC n
     }
     void TearDown() override {
         UnloadNpcMovementEditor();
@@ -101,7 +103,8 @@ TEST_F(MapProperties, SaveWritesEveryControlIntoTheRecord) {
     w.cmbMoral->setCurrentIndex(2);
     SelectMusic(w, "Forest Song.ogg");
     w.CheckAureole->setChecked(false);
-    for (int i = 0; i < kMapNpcListCount; ++i) w.cmbNpc[i]->setCurrentIndex(20 - i);
+    for (int i = 0; i < kMapNpcListCount; ++i)
+        w.cmbNpc[i]->setCurrentIndex(20 - i);
     w.Save_Click();
 
     const WorldMap& m = Map();
@@ -112,7 +115,8 @@ TEST_F(MapProperties, SaveWritesEveryControlIntoTheRecord) {
     EXPECT_EQ(m.Music, "Forest Song.ogg");
     EXPECT_EQ(m.ShowAureole, 0);
     EXPECT_EQ(m.ExtraFlagD, 0);
-    for (int n = 1; n <= kMapNpcSlotCount; ++n) EXPECT_EQ(m.Npcs[n], 21 - n) << n;
+    for (int n = 1; n <= kMapNpcSlotCount; ++n)
+        EXPECT_EQ(m.Npcs[n], 21 - n) << n;
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -120,8 +124,16 @@ TEST_F(MapProperties, EdgeBoxesStoreTheNumberTheyHold) {
     struct Case {
         const char* text;
         int32_t stored;
-    } cases[] = {{"abc", 0}, {"", 0}, {"7x", 7}, {" 42", 42}, {"2.5", 2}, {"3.5", 4},
-                 {"2147483647", 2147483647}, {"2147483648", 0}, {"99999999999999", 0}, {"1e400", 0}};
+    } cases[] = {{"abc", 0},
+                 {"", 0},
+                 {"7x", 7},
+                 {" 42", 42},
+                 {"2.5", 2},
+                 {"3.5", 4},
+                 {"2147483647", 2147483647},
+                 {"2147483648", 0},
+                 {"99999999999999", 0},
+                 {"1e400", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         frmMapProperties& w = Opened();
@@ -176,8 +188,8 @@ TEST_F(MapProperties, ValuesNoListShowsAreKeptUntilAnEntryIsChosen) {
 TEST_F(MapProperties, SlotButtonsCopyTheSlotAboveAndClearAll) {
     frmMapProperties& w = Opened();
     EXPECT_EQ(w.Copy.size(), 14u); // slot 1 has none
-    w.Copy_Click(13);               // the row of slot 15
-    w.Copy_Click(0);                // the row of slot 2
+    w.Copy_Click(13);              // the row of slot 15
+    w.Copy_Click(0);               // the row of slot 2
     w.Save_Click();
     EXPECT_EQ(Map().Npcs[15], 14);
     EXPECT_EQ(Map().Npcs[14], 14);
@@ -187,7 +199,8 @@ TEST_F(MapProperties, SlotButtonsCopyTheSlotAboveAndClearAll) {
     frmMapProperties& again = Opened();
     again.ClearNpcs_Click();
     again.Save_Click();
-    for (int n = 1; n <= kMapNpcSlotCount; ++n) EXPECT_EQ(Map().Npcs[n], 0);
+    for (int n = 1; n <= kMapNpcSlotCount; ++n)
+        EXPECT_EQ(Map().Npcs[n], 0);
 }
 
 TEST_F(MapProperties, CancelWritesNothing) {
@@ -215,7 +228,8 @@ TEST_F(MapProperties, MusicListHoldsTheFilesOfTheKindsItKnowsInProperCase) {
     dir.Write("Music/Rangee.mp3/inside.txt", "a folder named like a song");
     frmMapProperties& w = Opened();
     std::vector<std::string> listed;
-    for (int i = 0; i < w.lstMusic->count(); ++i) listed.push_back(FromQString(w.lstMusic->item(i)->text()));
+    for (int i = 0; i < w.lstMusic->count(); ++i)
+        listed.push_back(FromQString(w.lstMusic->item(i)->text()));
     EXPECT_EQ(listed, (std::vector<std::string>{"Aucune", "A.mid", "Clip.wma", "Forest Song.ogg",
                                                 "Menu_valider.wav", "Theme.mp3"}));
 

@@ -47,9 +47,11 @@ protected:
         LocalSlot = 1;
         Characters[1].Map = 5;
         CopiedMap = 0;
-        for (int32_t m = 1; m <= MaxMaps; ++m) WorldMaps[m].Name = FitText("Carte " + std::to_string(m), 40);
+        for (int32_t m = 1; m <= MaxMaps; ++m)
+            WorldMaps[m].Name = FitText("Carte " + std::to_string(m), 40);
         std::vector<std::string> message{"mapreport"};
-        for (int32_t m = 1; m <= MaxMaps; ++m) message.push_back("  Carte de Yann " + std::to_string(m) + " ");
+        for (int32_t m = 1; m <= MaxMaps; ++m)
+            message.push_back("  Carte de Yann " + std::to_string(m) + " ");
         message[3] = "<b>Marie</b>";
         Dispatch(message);
     }
@@ -95,7 +97,9 @@ TEST_F(MapReport, CopyTakesOnlyTheMapTheAdministratorStandsOn) {
     Select(4);
     List().Copy_Click();
     EXPECT_EQ(CopiedMap, 5);
-    EXPECT_EQ(Bubble(), "Map N\xB0" "5 Copi\xE9" "e !");
+    EXPECT_EQ(Bubble(), "Map N\xB0"
+                        "5 Copi\xE9"
+                        "e !");
     EXPECT_TRUE(dialogs.shown.empty());
 
     CopiedMap = 0;
@@ -104,7 +108,8 @@ TEST_F(MapReport, CopyTakesOnlyTheMapTheAdministratorStandsOn) {
     List().Copy_Click();
     List().Copy_Click();
     EXPECT_EQ(CopiedMap, 0);
-    EXPECT_EQ(Bubble(), "Tu dois te trouver sur la map que tu souhaites copi\xE9" "e.");
+    EXPECT_EQ(Bubble(), "Tu dois te trouver sur la map que tu souhaites copi\xE9"
+                        "e.");
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Veux-tu y \xEAtre t\xE9l\xE9port\xE9?");
     EXPECT_EQ(dialogs.shown[0].title, "Demande");
@@ -129,7 +134,8 @@ TEST_F(MapReport, PasteSendsTheCurrentMapUnderTheChosenNumber) {
     ASSERT_EQ(sent.messages.size(), 1u);
     const std::string message = sent.Take().front();
     EXPECT_EQ(message.rfind("MAPDATA|12|Carte 9|", 0), 0u) << message;
-    EXPECT_EQ(dialogs.shown[1].text, "Veux-tu vraiment \xE9" "craser cette MAP?");
+    EXPECT_EQ(dialogs.shown[1].text, "Veux-tu vraiment \xE9"
+                                     "craser cette MAP?");
     EXPECT_EQ(dialogs.shown[1].title, "Demande");
     EXPECT_EQ(Bubble(), "Copier-coller OK !");
     // The list is closed by the upload.
@@ -163,8 +169,7 @@ TEST_F(MapReport, SavedPropertiesTravelWithTheMap) {
     dialogs.messageAnswers = {MsgResult::Yes};
     List().Paste_Click();
     ASSERT_EQ(sent.messages.size(), 1u);
-    EXPECT_EQ(sent.Take().front().rfind("MAPDATA|2|Bourg de Kilian|0|2|3|0|4|5|Aucune|", 0),
-              0u);
+    EXPECT_EQ(sent.Take().front().rfind("MAPDATA|2|Bourg de Kilian|0|2|3|0|4|5|Aucune|", 0), 0u);
 }
 
 } // namespace

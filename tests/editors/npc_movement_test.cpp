@@ -36,8 +36,10 @@ protected:
         PathPointIndex = 0;
         NpcRoute& r = Route();
         r.StartX = 1, r.StartY = 2, r.Point1X = 3, r.Point1Y = 4, r.Point2X = 5, r.Point2Y = 6;
-        for (uint8_t i = 0; i < 8; ++i) r.ReservedA[i] = static_cast<uint8_t>(100 + i);
-        for (uint8_t i = 0; i < 6; ++i) r.ReservedB[i] = static_cast<uint8_t>(200 + i);
+        for (uint8_t i = 0; i < 8; ++i)
+            r.ReservedA[i] = static_cast<uint8_t>(100 + i);
+        for (uint8_t i = 0; i < 6; ++i)
+            r.ReservedB[i] = static_cast<uint8_t>(200 + i);
         r.Round = 1, r.RandomMove = 0, r.RandomStart = 0, r.StillDir = 0;
     }
     void TearDown() override {
@@ -53,7 +55,8 @@ protected:
     }
     static std::string Boxes(const frmCpnjmouv& w) {
         std::string s;
-        for (int p = 0; p < 3; ++p) s += FromQString(w.x[p]->text()) + "," + FromQString(w.y[p]->text()) + " ";
+        for (int p = 0; p < 3; ++p)
+            s += FromQString(w.x[p]->text()) + "," + FromQString(w.y[p]->text()) + " ";
         return s;
     }
 };
@@ -84,8 +87,10 @@ TEST_F(NpcMovement, SaveWritesTheBoxesAndTicksAndKeepsTheReservedBytes) {
 }
 
 TEST_F(NpcMovement, CoordinatesAboveThirtyOrBelowZeroRefuseTheSave) {
-    const char* xMessage = "Veuillez mettre des coordonn\xE9" "es en X en chiffre et inf\xE9rieur \xE0 30";
-    const char* yMessage = "Veuillez mettre des coordonn\xE9" "es en Y en chiffre et inf\xE9rieur \xE0 30";
+    const char* xMessage = "Veuillez mettre des coordonn\xE9"
+                           "es en X en chiffre et inf\xE9rieur \xE0 30";
+    const char* yMessage = "Veuillez mettre des coordonn\xE9"
+                           "es en Y en chiffre et inf\xE9rieur \xE0 30";
     struct Case {
         int point;
         bool inX;
@@ -111,7 +116,8 @@ TEST_F(NpcMovement, CoordinatesAboveThirtyOrBelowZeroRefuseTheSave) {
             UnloadNpcMovementEditor();
         } else {
             EXPECT_TRUE(dialogs.shown.empty());
-            const uint8_t fields[3][2] = {{Route().StartX, Route().StartY}, {Route().Point1X, Route().Point1Y},
+            const uint8_t fields[3][2] = {{Route().StartX, Route().StartY},
+                                          {Route().Point1X, Route().Point1Y},
                                           {Route().Point2X, Route().Point2Y}};
             EXPECT_EQ(fields[c.point][c.inX ? 0 : 1], c.stored);
         }
@@ -169,7 +175,8 @@ TEST_F(NpcMovement, TheTicksFollowTheirRules) {
     // "Tout au hasard" ticks both and disables every point.
     w.th->setChecked(true);
     EXPECT_TRUE(w.psh->isChecked() && w.mvh->isChecked());
-    for (int p = 0; p < 3; ++p) EXPECT_FALSE(w.x[p]->isEnabled() || w.y[p]->isEnabled() || w.defxy[p]->isEnabled());
+    for (int p = 0; p < 3; ++p)
+        EXPECT_FALSE(w.x[p]->isEnabled() || w.y[p]->isEnabled() || w.defxy[p]->isEnabled());
     // Still while moving at random is refused.
     w.imob->setChecked(true);
     EXPECT_FALSE(w.imob->isChecked());
