@@ -38,8 +38,7 @@ constexpr int kMaxDungeonCoordinate = 30;
 
 constexpr const char* kTypeNames[kQuestTypeCount] = {
     "Aucun",
-    "R\xE9"
-    "cup\xE9rer un Objet",
+    "R\351cup\351rer un Objet", // octal escapes: a hexadecimal one would swallow the "c"
     "Apporter un objet a un PNJ",
     "Parler \xE0 un PNJ",
     "Tuer Un Monstre",
