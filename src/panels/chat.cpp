@@ -105,10 +105,11 @@ chat::chat() : PlayerWindow("chat") {
     connect(ChatPrive, &ClickLabel::clicked, this, [this] { ChatPrive_Click(); });
     connect(Label4, &ClickLabel::clicked, this, [this] { Label4_Click(); });
     const std::pair<ClickLabel*, int> names[] = {{Name1, 1}, {Name2, 2}, {Name3, 3}};
-    for (auto [label, tab] : names) connect(label, &ClickLabel::clicked, this, [this, tab] { Name_Click(tab); });
+    for (const auto& [label, tab] : names)
+        connect(label, &ClickLabel::clicked, this, [this, n = tab] { Name_Click(n); });
     const std::pair<ClickLabel*, int> closers[] = {{Label1, 1}, {Label2, 2}, {Label3, 3}};
-    for (auto [label, tab] : closers)
-        connect(label, &ClickLabel::clicked, this, [this, tab] { CloseTab_Click(tab); });
+    for (const auto& [label, tab] : closers)
+        connect(label, &ClickLabel::clicked, this, [this, n = tab] { CloseTab_Click(n); });
 }
 
 void chat::Form_Load() {

@@ -23,8 +23,7 @@ FraNew::FraNew(QWidget* owner) : PlayerWindow("FraNew", owner) {
 
     static constexpr const char* kCaptions[4] = {
         "Nom du compte :", "Mot de passe :", "Confirmer mot de passe :",
-        "Votre cl\xE9 de s\xE9"
-        "curit\xE9 :"};
+        "Votre cl\xE9 de s\351curit\xE9 :"};
     QLineEdit** boxes[4] = {&compte, &motdepasse, &confirm, &cledesecurite};
     for (int i = 0; i < 4; ++i) {
         int top = 1200 + 720 * i;
