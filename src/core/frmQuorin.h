@@ -173,10 +173,11 @@ public:
     void ShowQuestIcon(bool shown) override;
     void MoveQuestIcon(int top, int left) override;
     void SetQuestIconCount(int count) override;
-    // The death window and the picture window (panels/dialog_window_links.cpp).
+    // The death window, the picture window and the letter window (panels/dialog_window_links.cpp).
     bool DeathWindowVisible() override;
     void ShowDeathWindow(int top, int left) override;
     void ShowPicture(std::string_view numberText) override;
+    void ShowLetter(std::string_view text) override;
     bool AuctionVisible() override;
     void ShowAuctionHouse() override;
     std::string AuctionSearchText() override;

@@ -1,7 +1,9 @@
 // The main game window's answers for the death window (the play loop asks whether it shows and
-// shows it when the local player lies knocked out) and for the picture window of a picture item.
+// shows it when the local player lies knocked out), for the picture window of a picture item and
+// for the letter window.
 #include "core/frmQuorin.h"
 #include "panels/FrmMort.h"
+#include "panels/Lettre.h"
 #include "panels/photo.h"
 
 namespace client {
@@ -17,6 +19,10 @@ void frmQuorin::ShowDeathWindow(int top, int left) {
 
 void frmQuorin::ShowPicture(std::string_view numberText) {
     ShowPhoto(numberText);
+}
+
+void frmQuorin::ShowLetter(std::string_view text) {
+    ShowLetterWindow(text);
 }
 
 } // namespace client

@@ -2,6 +2,8 @@
 // window, the picture window and the other player's inventory; hostile values take the reception
 // error path.
 #include "../panels/dialogs_fixture.h"
+#include "panels/Lettre.h"
+#include "panels/hud_standins.h"
 #include "platform/process.h"
 #include "sample_folder.h"
 
@@ -74,6 +76,16 @@ TEST_F(DialogMessages, OpenTheirWindowsOverTheMainWindow) {
              EXPECT_EQ(w->parentWidget(), &MainGameWindow());
              EXPECT_EQ(w->Picphoto->Picture().width(), 40);
              EXPECT_EQ(w->Picture1->Picture().width(), 20);
+         }},
+        {{"lettres", "Cher <b>ami</b>, <img src=x>"},
+         [] {
+             Lettre* w = LoadedHudWindow<Lettre>();
+             ASSERT_NE(w, nullptr);
+             EXPECT_TRUE(w->isVisible());
+             EXPECT_EQ(w->parentWidget(), &MainGameWindow());
+             EXPECT_EQ(w->TextLettre->toPlainText(), QString("Cher <b>ami</b>, <img src=x>"));
+             w->FemreLettre_Click();
+             EXPECT_EQ(LoadedHudWindow<Lettre>(), nullptr);
          }},
         {InventoryView("2"),
          [] {
