@@ -13,7 +13,7 @@
 #include "net/play_senders.h"
 #include "panels/frmInfoBulle.h"
 #include "panels/frminfo.h"
-#include "panels/social_standins.h"
+#include "panels/admin_online_list.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"

@@ -17,7 +17,7 @@
 #include "panels/Classement.h"
 #include "panels/frmTournoi.h"
 #include "panels/frmVIP.h"
-#include "panels/social_standins.h"
+#include "panels/admin_online_list.h"
 #include "platform/plain_text.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "panels/frmCarte.h"
 #include "panels/Classement.h"
 #include "panels/frmVIP.h"
-#include "panels/social_standins.h"
+#include "panels/admin_online_list.h"
 #include "platform/process.h"
 
 #include <functional>
