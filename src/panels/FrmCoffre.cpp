@@ -122,6 +122,26 @@ void FrmCoffre::ClearChoice() {
     SetLabelText(lblval, kAmountCaption);
 }
 
+void FrmCoffre::SendMove(const char* message) {
+    CharacterState& me = Me();
+    const int32_t item = me.ChestSelectedItem;
+    if (IsCurrency(item)) {
+        std::string answer = InputBox("Combien veux-tu en d\xE9poser?", "Echange").value_or("");
+        if (Val(answer) <= 0) {
+            MsgBox("Nombre inf\xE9rieur \xE0 0!");
+            return;
+        }
+        ClearChoice();
+        me.ChestSelectedItem = 0;
+        SendMessage(message, {0, item, answer});
+    } else {
+        PlaySfx("MENU_Fermer.wav");
+        ClearChoice();
+        me.ChestSelectedItem = 0;
+        SendMessage(message, {0, item});
+    }
+}
+
 void FrmCoffre::PicInv_Click(int index) {
     if (!Characters.Contains(LocalSlot)) return;
     CharacterState& me = Me();
@@ -138,22 +158,7 @@ void FrmCoffre::PicInv_Click(int index) {
         PlaySfx("MENU_Erreur.wav");
         return;
     }
-    const int32_t item = me.ChestSelectedItem;
-    if (IsCurrency(item)) {
-        std::string answer = InputBox("Combien veux-tu en d\xE9poser?", "Echange").value_or("");
-        if (Val(answer) <= 0) {
-            MsgBox("Nombre inf\xE9rieur \xE0 0!");
-            return;
-        }
-        ClearChoice();
-        me.ChestSelectedItem = 0;
-        SendMessage("21348641", {0, item, answer});
-    } else {
-        PlaySfx("MENU_Fermer.wav");
-        ClearChoice();
-        me.ChestSelectedItem = 0;
-        SendMessage("21348641", {0, item});
-    }
+    SendMove("21348641");
 }
 
 void FrmCoffre::picItem_Click(int index) {
@@ -172,22 +177,7 @@ void FrmCoffre::picItem_Click(int index) {
         MsgBox("Slot occup\xE9.");
         return;
     }
-    const int32_t item = me.ChestSelectedItem;
-    if (IsCurrency(item)) {
-        std::string answer = InputBox("Combien veux-tu en d\xE9poser?", "Echange").value_or("");
-        if (Val(answer) <= 0) {
-            MsgBox("Nombre inf\xE9rieur \xE0 0!");
-            return;
-        }
-        ClearChoice();
-        me.ChestSelectedItem = 0;
-        SendMessage("21348642", {0, item, answer});
-    } else {
-        PlaySfx("MENU_Fermer.wav");
-        ClearChoice();
-        me.ChestSelectedItem = 0;
-        SendMessage("21348642", {0, item});
-    }
+    SendMove("21348642");
 }
 
 void FrmCoffre::Label3_Click() {

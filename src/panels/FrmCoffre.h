@@ -36,6 +36,9 @@ public:
 private:
     void Choose(bool fromInventory, int index);
     void ClearChoice();
+    // Sends the chosen item's move (`message`: into the inventory or into the chest), asking the
+    // amount first for the currency.
+    void SendMove(const char* message);
 };
 
 FrmCoffre& ChestWindow();

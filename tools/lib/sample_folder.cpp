@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <tuple>
+#include <span>
 #include <vector>
 
 namespace client::tools {
@@ -256,66 +257,56 @@ std::vector<uint8_t> PanelSkinPng(int width, int height, QRgb panel) {
     return bytes;
 }
 
+namespace {
+
+// A plain panel skin of a window, at the window's size in pixels.
+struct PanelSkin {
+    const char* path;
+    int width, height;
+    QRgb panel;
+};
+
+bool WritePanelSkins(const fs::path& folder, std::span<const PanelSkin> skins) {
+    bool ok = true;
+    for (const PanelSkin& s : skins) {
+        std::vector<uint8_t> bytes = PanelSkinPng(s.width, s.height, s.panel);
+        ok &= WriteFile(folder, s.path, bytes.data(), bytes.size());
+    }
+    return ok;
+}
+
+} // namespace
+
 // The skins of the item panels: inventory, tooltip, drop dialog, empty slot, chest, shop, shop menu.
 bool WriteItemPanelSkins(const fs::path& folder) {
-    struct Skin {
-        const char* path;
-        int width, height;
-        QRgb panel;
-    };
-    const Skin skins[] = {
+    const PanelSkin skins[] = {
         {"Themes/D/21.yrk", 264, 220, 0xFF5A4632}, {"Themes/D/6.yrk", 240, 224, 0xFFE6DCC8},
         {"Themes/D/22.yrk", 240, 120, 0xFF5A4632}, {"Themes/D/37.yrk", 32, 32, 0xFF3C3228},
         {"Themes/D/5.yrk", 460, 240, 0xFF4B3C2D},  {"Themes/D/3.yrk", 472, 320, 0xFF463C32},
         {"Themes/D/26.yrk", 312, 96, 0xFF5A4632},
     };
-    bool ok = true;
-    for (const Skin& s : skins) {
-        std::vector<uint8_t> bytes = PanelSkinPng(s.width, s.height, s.panel);
-        ok &= WriteFile(folder, s.path, bytes.data(), bytes.size());
-    }
-    return ok;
+    return WritePanelSkins(folder, skins);
 }
 
 // The skins of the HUD's three bars, the icon bar and its toggle, at their windows' sizes in pixels.
 bool WriteHudSkins(const fs::path& folder) {
-    struct Skin {
-        const char* path;
-        int width, height;
-        QRgb panel;
-    };
-    const Skin skins[] = {
+    const PanelSkin skins[] = {
         {"Themes/D/7.yrk", 130, 15, 0xFFC81E1E}, {"Themes/D/8.yrk", 130, 15, 0xFF1E64C8},
         {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E}, {"Themes/D/27.yrk", 326, 38, 0xFF5A4632},
         {"Themes/B/1.yrk", 26, 26, 0xFF5A4632},
     };
-    bool ok = true;
-    for (const Skin& s : skins) {
-        std::vector<uint8_t> bytes = PanelSkinPng(s.width, s.height, s.panel);
-        ok &= WriteFile(folder, s.path, bytes.data(), bytes.size());
-    }
-    return ok;
+    return WritePanelSkins(folder, skins);
 }
 
 // The skins of the quest log, the quest counter and the NPC text window, at their windows' sizes
 // in pixels.
 bool WriteQuestSkins(const fs::path& folder) {
-    struct Skin {
-        const char* path;
-        int width, height;
-        QRgb panel;
-    };
-    const Skin skins[] = {
+    const PanelSkin skins[] = {
         {"Themes/D/34.yrk", 400, 360, 0xFF4B3C2D},
         {"Themes/D/36.yrk", 18, 18, 0xFF5A4632},
         {"Themes/D/43.yrk", 520, 120, 0xFF3C3228},
     };
-    bool ok = true;
-    for (const Skin& s : skins) {
-        std::vector<uint8_t> bytes = PanelSkinPng(s.width, s.height, s.panel);
-        ok &= WriteFile(folder, s.path, bytes.data(), bytes.size());
-    }
-    return ok;
+    return WritePanelSkins(folder, skins);
 }
 
 // The techniques window and the macro bar (skins 28 and 25 of Themes/D) and the technique icons of
