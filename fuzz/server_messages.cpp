@@ -1,18 +1,21 @@
-// Arbitrary bytes from the server, handed to ReceiveData of the assembled client while a character
-// is in play on a map: the start-up has built the real windows and every handler is installed, the
-// boxes are answered by a script (OK, Yes, an input of "1", no colour), a window shown modally is
-// put away as soon as it shows, and the end of the program is observable. The reception error box and the shutdown are outcomes; a crash, a sanitizer
-// report, an exception escaping, a hang or unbounded memory are faults.
+// Arbitrary bytes from the server, handed to ReceiveData of the assembled client (AssembleClient,
+// as the program runs it, offscreen) while a character is in play on a map. The boxes are answered
+// by a script (OK, Yes, an input of "1", no colour), a window shown modally is put away as soon as
+// it shows, the end of the program is observable and what the client sends goes nowhere. The
+// reception error box and the shutdown are outcomes; a crash, a sanitizer report, an error that
+// reaches the last-resort trap, an exception escaping, a hang or unbounded memory are faults.
 //
-// State: each input starts by entering the game again through the server's own messages (limits,
-// classes, the local slot, "ingame", the local player, the cached map and its transfer end), which
-// resets the tables, the players and the map; the windows live on from input to input, so the
-// target relies on them being robust to whatever an earlier input left in them. The play loop of
-// "ingame" is replaced by two passes run after the input, on a fake clock.
+// State: each input starts by entering the game again through the server's own messages (limits
+// and classes, the local slot, the local player, the cached map and its transfer end), which
+// resets the tables, the players and the map; "ingame" (which loads every sheet) is sent again
+// only after an input left the game. The windows live on from input to input: the target relies
+// on them being robust to whatever an earlier input left in them. The play loop of "ingame" is
+// replaced by two passes run after each input, on a fake clock.
+#include "app/assembly.h"
 #include "core/play_loop.h"
-#include "core/startup.h"
 #include "net/connection.h"
 #include "net/dispatch.h"
+#include "platform/client_application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -49,7 +52,7 @@ public:
 };
 
 struct World {
-    QApplication* app = nullptr;
+    ClientApplication* app = nullptr;
     test::TempAppFolder* folder = nullptr;
     tools::ScriptedServer* server = nullptr; // the other end of the connection, which stays silent
     AnsweringDialogs dialogs;
@@ -127,7 +130,12 @@ void EnterGame() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    g.app = new QApplication(*argc, *argv);
+    g.app = new ClientApplication(*argc, *argv);
+    // The last-resort trap has shown its box: an error escaped every trap of the game.
+    SetLastResortEnd([] {
+        std::fprintf(stderr, "an error escaped into the event loop\n");
+        std::abort();
+    });
     // The offscreen platform's notes (no window masks, no raise) would drown the fuzzer's output.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     g.folder = new test::TempAppFolder;
@@ -151,7 +159,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
             if (w->isVisible() && w->windowModality() != Qt::NonModal) w->hide();
     });
     closer->start(1);
-    Main();
+    AssembleClient();
     // What the client sends goes nowhere: the silent server would only keep it.
     SetSendHook([](std::string_view) {});
     Connect();

@@ -1,5 +1,6 @@
-// The client executable: the application object (with the last-resort trap), then the client's own
-// start-up.
+// The client executable: the application object (with the last-resort trap), then the assembled
+// client.
+#include "app/assembly.h"
 #include "core/startup.h"
 #include "platform/client_application.h"
 
@@ -11,6 +12,6 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     client::ClientApplication app(argc, argv);
     client::SetLastResortEnd(client::ShutdownClient);
-    client::Main();
+    client::AssembleClient();
     return app.exec();
 }
