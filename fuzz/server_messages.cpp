@@ -40,15 +40,24 @@ namespace {
 
 using namespace client;
 
+// The end of the program that follows the reception error box, taken at the box: the box is the
+// outcome, and the client keeps its loaded sheets for the next input (the shutdown after it would
+// release them, and loading them again is most of the cost of entering the game).
+constexpr int kReceptionBoxEnd = -237;
+
 class AnsweringDialogs final : public DialogProvider {
 public:
-    MsgResult MsgBox(std::string_view, MsgButtons buttons, MsgIcon, std::string_view) override {
+    MsgResult MsgBox(std::string_view text, MsgButtons buttons, MsgIcon, std::string_view) override {
+        if (text.rfind(receptionBox_, 0) == 0) throw ProcessExit{kReceptionBoxEnd};
         return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
     }
     std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
         return std::string("1");
     }
     std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
+
+private:
+    const std::string receptionBox_ = ReceptionErrorText(0, "", "").substr(0, 30);
 };
 
 struct World {
@@ -77,13 +86,14 @@ std::string SampleScript(const std::string& trigger) {
     std::abort();
 }
 
-// True when the bytes were handled to their end; false when they ended the program.
-bool Receive(std::string_view bytes) {
+enum class Received { Handled, ReceptionBox, Ended };
+
+Received Receive(std::string_view bytes) {
     try {
         ReceiveData(bytes);
-        return true;
-    } catch (const ProcessExit&) {
-        return false;
+        return Received::Handled;
+    } catch (const ProcessExit& e) {
+        return e.code == kReceptionBoxEnd ? Received::ReceptionBox : Received::Ended;
     }
 }
 
@@ -118,7 +128,7 @@ void EnterGame() {
     InitTcpSettings(); // an empty receive buffer
     if (!SocketConnected()) Connect();
     // Entering the game loads every sheet: it is done again only when an input left the game.
-    if (!Receive(g.inGame ? g.reentry : g.entry) || !Playing) {
+    if (Receive(g.inGame ? g.reentry : g.entry) != Received::Handled || !Playing) {
         std::fprintf(stderr, "the client did not enter the game again\n");
         std::abort();
     }
@@ -169,7 +179,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::string limits = login.substr(0, login.find("allchars"));
     const std::string play = SampleScript("usagatovel");
     // The map's first transfer fills the cache; every later entry answers from it.
-    if (!Receive(limits + play + SampleScript("needmap|yes"))) std::abort();
+    if (Receive(limits + play + SampleScript("needmap|yes")) != Received::Handled) std::abort();
     g.entry = limits + play + SampleScript("needmap|no");
     g.reentry = Without(g.entry, "ingame");
     EnterGame();
@@ -179,7 +189,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EnterGame();
     g.inGame = false;
-    if (!Receive(std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
+    switch (Receive(std::string_view(reinterpret_cast<const char*>(data), size))) {
+    case Received::Handled: break;
+    case Received::ReceptionBox: g.inGame = Playing; return 0;
+    case Received::Ended: return 0;
+    }
     PlayLoopRun run;
     BeginPlayLoop(run);
     try {

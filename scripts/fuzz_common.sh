@@ -17,6 +17,16 @@ build_fuzz_targets() {
   cmake --build build/fuzz -j "$jobs" --target $(fuzz_targets | sed 's/^/fuzz_/')
 }
 
+# The runs CI gives target $1 after its kept inputs: about a minute each on one core (the server
+# messages enter the game for every input, the GIF decoder composes canvases).
+fuzz_ci_runs() {
+  case $1 in
+    map_cache) echo 50000 ;;
+    server_messages) echo 1500 ;;
+    *) echo 10000 ;;
+  esac
+}
+
 # The options of target $1 beyond the common ones: its dictionary when it has one.
 fuzz_target_options() {
   [ -f "fuzz/$1.dict" ] && echo "-dict=fuzz/$1.dict"
