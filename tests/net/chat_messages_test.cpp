@@ -179,10 +179,11 @@ TEST_F(ChatMessages, LanceOpensOnlyWebAddresses) {
     RecordingOpener opener;
     SetWebOpener(&opener);
     for (const char* address : {"https://exemple.fr/news", "http://exemple.fr", "C:\\Windows\\notepad.exe",
-                                "Updater.exe", "file:///etc/passwd", "javascript:alert(1)", ""})
+                                "Updater.exe", "file:///etc/passwd", "javascript:alert(1)", "", " https://exemple.fr/blancs  "})
         Dispatch({"lance", address});
     SetWebOpener(nullptr);
-    EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://exemple.fr/news", "http://exemple.fr"}));
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://exemple.fr/news", "http://exemple.fr",
+                                                       "https://exemple.fr/blancs"}));
 }
 
 } // namespace
