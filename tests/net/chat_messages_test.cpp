@@ -111,11 +111,39 @@ TEST_F(ChatMessages, ChatLinesReachTheCommonChannelInTheirColour) {
     EXPECT_EQ(ChatWindow().txtchat2->toHtml().contains("<img"), false);
 }
 
-TEST_F(ChatMessages, AColourOutsideTheSixteenEndsInTheReceptionBox) {
-    test::ScriptedDialogs dialogs;
-    TestExitGuard exits;
-    EXPECT_THROW(Dispatch({"saymsg", "x", "16"}), ProcessExit);
-    ClearReceptionFailure();
+TEST_F(ChatMessages, ChatBoxesKeepOnlyTheNewestLines) {
+    const int sentLines = ChatHistoryLines + 150;
+    Dispatch({"openchat1", "Chloe"});
+    for (int i = 0; i < sentLines; ++i) {
+        Dispatch({"saymsg", "ligne " + std::to_string(i), "15"});
+        Dispatch({"sendchat1", "mot " + std::to_string(i), "Chloe"});
+    }
+    chat& w = ChatWindow();
+    for (QTextEdit* box : {w.txtchat2, w.Tchat1}) {
+        EXPECT_LE(box->document()->blockCount(), ChatHistoryLines);
+        const std::vector<Line> lines = Lines(box);
+        ASSERT_GE(lines.size(), size_t(ChatHistoryLines - 2));
+        // What is left is the newest lines, in order, without a gap.
+        const std::string prefix = box == w.txtchat2 ? "ligne " : "Chloe: mot ";
+        const int first = sentLines - static_cast<int>(lines.size());
+        for (size_t k = 0; k < lines.size(); ++k)
+            ASSERT_EQ(lines[k].text, prefix + std::to_string(first + static_cast<int>(k))) << k;
+    }
+}
+
+TEST_F(ChatMessages, ABadColourOrBalloonSlotEndsInTheReceptionBox) {
+    const Parts cases[] = {
+        {"saymsg", "x", "16"}, {"mapmsg2", "x", "0"}, {"mapmsg2", "x", "5"}, {"mapmsg2", "x", "-1"}, {"mapmsg2", "x"},
+    };
+    for (const Parts& message : cases) {
+        test::ScriptedDialogs dialogs;
+        TestExitGuard exits;
+        for (int slot = 1; slot <= MaxPlayers; ++slot) SpeechBalloons[slot].Text.clear();
+        EXPECT_THROW(Dispatch(message), ProcessExit) << message[0] << " " << message.back();
+        ClearReceptionFailure();
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+        for (int slot = 1; slot <= MaxPlayers; ++slot) EXPECT_EQ(SpeechBalloons[slot].Text, "");
+    }
 }
 
 TEST_F(ChatMessages, NoticesAndBalloons) {
