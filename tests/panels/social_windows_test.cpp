@@ -43,12 +43,14 @@ TEST_F(SocialWindows, ExpelAsksAboutOthersOnly) {
         std::vector<MsgResult> answers;
         const char* bubble;
         Strings messages;
+        const char* question;
     } cases[] = {
-        {nullptr, {}, "Tu dois selectionner un membre dans la liste !", {}},
-        {"Moi", {}, "Tu dois renoncer \xE0 la guilde.", {}},
-        {"Moitier", {}, "Tu dois renoncer \xE0 la guilde.", {}}, // begins with one's own name
-        {" Ugo ", {MsgResult::No}, "", {}},
-        {" Ugo ", {MsgResult::Yes}, "", {"GUILDDISOWN|Ugo|$"}},
+        {nullptr, {}, "Tu dois selectionner un membre dans la liste !", {}, ""},
+        {"Moi", {}, "Tu dois renoncer \xE0 la guilde.", {}, ""},
+        // A name that begins with one's own is someone else.
+        {"Moitier", {MsgResult::Yes}, "", {"GUILDDISOWN|Moitier|$"}, "Veux-tu vraiment ejecter Moitier de la Guilde ?"},
+        {" Ugo ", {MsgResult::No}, "", {}, "Veux-tu vraiment ejecter Ugo de la Guilde ?"},
+        {" Ugo ", {MsgResult::Yes}, "", {"GUILDDISOWN|Ugo|$"}, "Veux-tu vraiment ejecter Ugo de la Guilde ?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection ? c.selection : "(none)");
@@ -62,7 +64,7 @@ TEST_F(SocialWindows, ExpelAsksAboutOthersOnly) {
         EXPECT_EQ(sent.Take(), c.messages);
         ASSERT_EQ(dialogs.shown.size(), c.answers.size());
         if (!c.answers.empty()) {
-            EXPECT_EQ(dialogs.shown[0].text, "Veux-tu vraiment ejecter Ugo de la Guilde ?");
+            EXPECT_EQ(dialogs.shown[0].text, c.question);
             EXPECT_EQ(dialogs.shown[0].title, "Demande");
             EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
         }
@@ -70,7 +72,48 @@ TEST_F(SocialWindows, ExpelAsksAboutOthersOnly) {
     }
 }
 
+// Answers Yes to every question after running `during`, as a list refresh arriving while the box
+// is open would.
+class AnswerAfter final : public DialogProvider {
+public:
+    explicit AnswerAfter(std::function<void()> during) : during_(std::move(during)) { SetDialogProvider(this); }
+    ~AnswerAfter() override { SetDialogProvider(nullptr); }
+    MsgResult MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
+        during_();
+        return MsgResult::Yes;
+    }
+    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
+
+private:
+    std::function<void()> during_;
+};
+
+TEST_F(SocialWindows, ExpelOfASelectionEmptiedDuringTheQuestionAsksForAName) {
+    FrmGuild& guild = GuildWith({"Moi", "Ugo"});
+    Select(guild.ListGUILDE, "Ugo");
+    {
+        AnswerAfter answer([&] { guild.ListGUILDE->clear(); });
+        guild.Label3_Click();
+    }
+    SetDialogProvider(&dialogs);
+    EXPECT_EQ(Bubble(), "Indique un Nom");
+    EXPECT_TRUE(sent.Take().empty());
+}
+
 TEST_F(SocialWindows, DeleteOrPassOn) {
+    // A member whose name begins with one's own is offered the guild, not its deletion.
+    FrmGuild* bobby = &GuildWith({"Moi", "Moitier"});
+    Select(bobby->ListGUILDE, "Moitier");
+    bobby->Label4_Click();
+    ASSERT_TRUE(LoadedSuccessorWindow());
+    EXPECT_EQ(test::Entries(LoadedSuccessorWindow()->List1), Strings{"Moitier"});
+    EXPECT_TRUE(dialogs.shown.empty());
+    UnloadSuccessorWindow();
+    UnloadGuildWindow();
+
     // Oneself selected: the question is about deleting the guild.
     FrmGuild* guild = &GuildWith({"Moi", "Ugo"});
     Select(guild->ListGUILDE, "Moi");
