@@ -55,6 +55,7 @@ void Amy::listAmiONLINE_Click() {
     if (!ChooseFriend(*this, listAmiONLINE)) return;
     if (ChosenFriend() == LocalPlayerName()) return;
     AmiMenu& menu = FriendMenu();
+    menu.Source = listAmiONLINE;
     menu.LoadSkin();
     menu.MoveTwips(LeftTwips() - 50 - menu.WidthTwips(), TopTwips());
     menu.ShowOwned(&MainGameWindow());

@@ -243,22 +243,23 @@ TEST_F(SocialWindows, NoteAndDeleteNeedAChosenFriend) {
     EXPECT_EQ(LoadedFriendsWindow(), nullptr);
 }
 
-TEST_F(SocialWindows, MenuRequestsGoToBothListsSelections) {
+TEST_F(SocialWindows, MenuRequestsGoToTheListItWasOpenedFrom) {
     listjoueur& players = PlayerListWindow();
     for (const char* name : {"Moi", "Bea"}) players.lstOnline->addItem(name);
     Amy& friends = FriendsWindow();
-    friends.listAmiONLINE->addItem("Bea");
+    for (const char* name : {"Bea", "Cid"}) friends.listAmiONLINE->addItem(name);
     // Oneself in the player list only hides the menu.
     FriendMenu().show();
     Select(players.lstOnline, "Moi");
     players.lstOnline_Click();
     EXPECT_FALSE(FriendMenu().isVisible());
     EXPECT_TRUE(Sounds().empty());
+    // A selection left over in the friends list gets no request.
+    Select(friends.listAmiONLINE, "Cid");
     Select(players.lstOnline, "Bea");
     players.lstOnline_Click();
     EXPECT_TRUE(FriendMenu().isVisible());
     EXPECT_EQ(Sounds(), Strings{"MENU_Valider.wav"});
-    Select(friends.listAmiONLINE, "Bea");
     struct Case {
         void (AmiMenu::*click)();
         const char* request;
@@ -267,10 +268,23 @@ TEST_F(SocialWindows, MenuRequestsGoToBothListsSelections) {
     for (const Case& c : cases) {
         FriendMenu().show();
         (FriendMenu().*c.click)();
-        EXPECT_EQ(sent.Take(), Strings(2, std::string(c.request) + "|Bea|$"));
+        EXPECT_EQ(sent.Take(), Strings{std::string(c.request) + "|Bea|$"});
         EXPECT_FALSE(FriendMenu().isVisible());
     }
+    // Opened from the friends list, the menu asks for that list's name only.
+    friends.listAmiONLINE_Click();
+    EXPECT_EQ(sent.Take(), Strings{"infoami|Cid|$"});
+    EXPECT_TRUE(FriendMenu().isVisible());
+    for (const Case& c : cases) {
+        FriendMenu().show();
+        (FriendMenu().*c.click)();
+        EXPECT_EQ(sent.Take(), Strings{std::string(c.request) + "|Cid|$"});
+    }
+    // The list's window gone, the menu sends nothing.
+    UnloadFriendsWindow();
     FriendMenu().show();
+    FriendMenu().Label2_Click();
+    EXPECT_TRUE(sent.Take().empty());
     FriendMenu().Label3_Click();
     EXPECT_TRUE(sent.Take().empty());
     EXPECT_FALSE(FriendMenu().isVisible());
