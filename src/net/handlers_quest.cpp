@@ -88,8 +88,7 @@ void OnQueteCour(const Message& m) {
     const QuestTemplate& q = QuestTemplates[quest];
     if (q.TimeLimit < 1) return;
     Stamp(me.QuestDelays[1]);
-    // Typed as every quest speech is, from its first character at the usual pace.
-    StartNpcTyping(q.Description);
+    ContinueNpcTyping(q.Description);
     PlaceTextWindow();
     InputLocked = true;
     QWidget* offer = main.PicQueteOuiNon;
