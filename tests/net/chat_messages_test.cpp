@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+
 namespace client {
 namespace {
 
@@ -201,6 +204,44 @@ TEST_F(ChatMessages, PromptSendsTheAnswerAndTheNumberBack) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, "Accepter ?");
     EXPECT_EQ(dialogs.shown[0].title, "Titre");
+}
+
+// Boxes that let messages arrive while they are open, as the real box's own event loop does: the
+// first question's box receives the messages in `during`; every box then answers from `answers`.
+class ReentrantDialogs final : public DialogProvider {
+public:
+    ReentrantDialogs() { SetDialogProvider(this); }
+    ~ReentrantDialogs() override { SetDialogProvider(nullptr); }
+    std::vector<Parts> during;
+    std::deque<MsgResult> answers;
+    std::vector<std::string> questions;
+    int open = 0, deepest = 0;
+    MsgResult MsgBox(std::string_view text, MsgButtons, MsgIcon, std::string_view) override {
+        questions.emplace_back(text);
+        deepest = std::max(deepest, ++open);
+        std::vector<Parts> arriving;
+        arriving.swap(during);
+        for (const Parts& message : arriving) Dispatch(message);
+        --open;
+        const MsgResult answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
+};
+
+TEST_F(ChatMessages, MessagesAndASecondPromptRunWhileAPromptIsOpen) {
+    ReentrantDialogs boxes;
+    boxes.during = {{"saymsg", "pendant", "15"}, {"prompt", "Et celle-ci ?", "2"}};
+    boxes.answers = {MsgResult::No, MsgResult::Yes}; // the inner box is answered first
+    Dispatch({"prompt", "Premiere ?", "1"});
+    EXPECT_EQ(boxes.questions, (std::vector<std::string>{"Premiere ?", "Et celle-ci ?"}));
+    EXPECT_EQ(boxes.deepest, 2); // the second box opened on top of the first
+    EXPECT_EQ(sent.Take(), (Sent{"prompt|7|2|$", "prompt|6|1|$"}));
+    EXPECT_EQ(Lines(ChatWindow().txtchat2), (std::vector<Line>{{"pendant", 0xFFFFFF, true}}));
 }
 
 TEST_F(ChatMessages, LanceOpensOnlyWebAddresses) {
