@@ -7,6 +7,8 @@
 #include "panels/hud_standins.h"
 #include "social_fixture.h"
 
+#include <QTest>
+
 namespace client {
 namespace {
 
@@ -213,9 +215,22 @@ TEST_F(SocialWindows, ChoosingAFriend) {
     friends.ListAmiOFFLINE_Click();
     EXPECT_EQ(sent.Take(), Strings{"infoami|Zed|$"});
     EXPECT_FALSE(FriendMenu().isVisible());
-    // The note box takes 50 characters at most.
-    friends.NoteTxt->setText(QString(60, 'a'));
-    EXPECT_EQ(friends.NoteTxt->text().size(), 50);
+}
+
+TEST_F(SocialWindows, TheNoteBoxTakesFiftyTypedCharactersButShowsALongerNoteWhole) {
+    QLineEdit* note = FriendsWindow().NoteTxt;
+    note->setFocus();
+    QTest::keyClicks(note, QString(60, 'a'));
+    EXPECT_EQ(note->text(), QString(50, 'a'));
+    // A longer note (the server's) shows whole, and may be shortened, not lengthened.
+    FriendsWindow().ShowNote(std::string(60, 'b'));
+    EXPECT_EQ(note->text(), QString(60, 'b'));
+    EXPECT_EQ(note->text(), QString(60, 'b'));
+    note->end(false);
+    QTest::keyClicks(note, "c");
+    EXPECT_EQ(note->text().size(), 60);
+    QTest::keyClick(note, Qt::Key_Backspace);
+    EXPECT_EQ(note->text(), QString(59, 'b'));
 }
 
 TEST_F(SocialWindows, NoteAndDeleteNeedAChosenFriend) {
