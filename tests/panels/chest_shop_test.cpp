@@ -7,6 +7,10 @@
 #include "platform/process.h"
 #include "platform/text_encoding.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
 namespace client {
 namespace {
 
@@ -104,6 +108,28 @@ TEST_F(ChestTest, MovesSendTheItemAndTheTypedQuantity) {
     EXPECT_EQ(Sent(0), "");
 }
 
+TEST_F(ChestTest, CloseForgetsTheChoiceAndKeepsTheFrames) {
+    Give(1, 2);
+    HandleServerMessage(OpenCoffre({{3, 1}}));
+    FrmCoffre& chest = *LoadedChestWindow();
+    chest.PicInv_Click(0);
+    ASSERT_NE(Characters[1].ChestSelecting, 0);
+    const bool inventoryFrame = chest.Shape1->isVisibleTo(&chest), chestFrame = chest.Shape2->isVisibleTo(&chest);
+    EXPECT_TRUE(inventoryFrame);
+    chest.Label2_Click();
+    EXPECT_FALSE(chest.isVisible());
+    EXPECT_EQ(LastSound(), "MENU_Fermer.wav");
+    EXPECT_EQ(Characters[1].ChestSelecting, 0);
+    EXPECT_EQ(Characters[1].ChestFromInventory, 0);
+    EXPECT_EQ(Characters[1].ChestFromChest, 0);
+    EXPECT_EQ(Characters[1].ChestSelectedItem, 0);
+    EXPECT_TRUE(chest.Desc->isHidden());
+    EXPECT_EQ(FromQString(chest.lblname->text()), "Nom : ");
+    EXPECT_EQ(FromQString(chest.lblval->text()), "Quantit\xE9 : ");
+    EXPECT_EQ(chest.Shape1->isVisibleTo(&chest), inventoryFrame);
+    EXPECT_EQ(chest.Shape2->isVisibleTo(&chest), chestFrame);
+}
+
 class ShopTest : public test::ItemWorld {
 protected:
     void TearDown() override {
@@ -112,6 +138,27 @@ protected:
         ItemWorld::TearDown();
     }
 };
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint local) {
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST_F(ShopTest, AShopDraggedOffTheScreenComesBackToItsCentre) {
+    HandleServerMessage(Trade(4, {{1, 250, 2, 9}}));
+    frmTrade& trade = *LoadedTradeWindow();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    trade.move(100, 100);
+    Mouse(&trade, QEvent::MouseButtonPress, {5, 5});
+    Mouse(&trade, QEvent::MouseMove, {25, 15});
+    EXPECT_EQ(trade.pos(), QPoint(120, 110)); // on the screen: it follows the mouse
+    Mouse(&trade, QEvent::MouseMove, {25 + screen.width(), 15});
+    EXPECT_EQ(trade.pos(), QPoint(screen.width() / 2, screen.height() / 2));
+    Mouse(&trade, QEvent::MouseButtonRelease, {0, 0});
+}
 
 TEST_F(ShopTest, TradeFillsTheOffersInItsFieldOrder) {
     OpenShopMenu(4);
