@@ -1,5 +1,6 @@
 // The client executable: the application object, then the client's own start-up.
 #include "core/startup.h"
+#include "platform/number_notation.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     // session the client runs through XWayland.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication app(argc, argv);
+    client::UseFixedNumberNotation();
     client::Main();
     return app.exec();
 }

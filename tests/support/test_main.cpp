@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/number_notation.h"
 #include "platform/process.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
+    client::UseFixedNumberNotation();
     client::FailUnexpectedExits();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
