@@ -4,7 +4,7 @@
 // list's window has gone.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 #include "screens/click_label.h"
 

@@ -8,7 +8,7 @@
 // itself.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QLabel>

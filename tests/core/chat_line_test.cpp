@@ -1,6 +1,6 @@
 #include "core/definitions.h"
-#include "core/frmQuorin.h"
 #include "core/sound.h"
+#include "panels/frmQuorin.h"
 #include "panels/chat.h"
 #include "panels/listjoueur.h"
 #include "screens/click_label.h"
