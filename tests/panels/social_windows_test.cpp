@@ -328,6 +328,9 @@ TEST_F(SocialWindows, WorldMapCooldownAndChosenDestination) {
     EXPECT_EQ(map.Location, 4);
     for (int i = 0; i < kWorldMapDestinations; ++i) EXPECT_EQ(map.Destination[i]->isVisibleTo(&map), i == 3);
     EXPECT_EQ(map.Destination[3]->objectName(), "Ostralin");
+    // The chosen picture is the one in view, over the "no destination" picture at the same place.
+    EXPECT_FALSE(map.aucunedestination->isHidden());
+    EXPECT_EQ(map.childAt(map.Destination[3]->geometry().center()), map.Destination[3]);
     map.ShowOwned(&MainGameWindow());
     map.GO_Click();
     EXPECT_EQ(sent.Take(), (Strings{"warpspec|$", "capitalcity|$"}));
