@@ -11,7 +11,7 @@ namespace client {
 namespace {
 
 bool Skippable(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 
 double ValSlow(std::string_view text);

@@ -12,7 +12,8 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
         double want;
     } cases[] = {{"12abc", 12}, {" 1 2", 12},  {"&H10", 16},   {"&HFFFF", -1}, {"&O17", 15}, {"12.5", 12.5},
                  {"-3", -3},    {"", 0},       {"abc", 0},     {"1e3", 1000},  {"2D2", 200}, {"1e", 1},
-                 {".5", 0.5},   {"+7x", 7},    {"\t4\n2", 42}, {"-", 0}};
+                 {".5", 0.5},   {"+7x", 7},    {"\t4\n2", 42}, {"-", 0},
+                 {"4\r2", 4}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << c.text;
 }
 
