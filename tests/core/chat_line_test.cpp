@@ -1,6 +1,6 @@
 #include "core/definitions.h"
-#include "core/enter_world.h"
-#include "core/frmQuorin.h"
+#include "panels/enter_world.h"
+#include "panels/frmQuorin.h"
 #include "panels/chat.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/text_encoding.h"
