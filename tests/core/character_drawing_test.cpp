@@ -159,6 +159,21 @@ TEST_F(CharacterDrawingTest, BigNpcAtTheLeftEdgeIsCutBy16Columns) {
     EXPECT_EQ(At(0, y - 32), CellColour(22, 4, 2));
 }
 
+TEST_F(CharacterDrawingTest, BigNpcOnTheLastColumnStopsAtTheMapsEnd) {
+    SetMapSize(9, 7);
+    CameraAtOrigin(0, 0);
+    NpcTemplates[7].BigSprite = 1;
+    NpcTemplates[7].Sprite = 1;
+    MapNpcSlot& n = MapNpcSlots[2];
+    n.NpcNum = 7, n.X = 9, n.Y = 3, n.Dir = 1;
+    DrawNpcBody(2);
+    // Its first 48 source columns, from 16 left of its tile to the map's last pixel.
+    const int y = 3 * 32 + 4, mapEnd = 10 * 32;
+    EXPECT_EQ(At(9 * 32 - 16, y), CellColour(22, 4, 3));
+    EXPECT_EQ(At(mapEnd - 1, y), CellColour(22, 4, 3));
+    EXPECT_EQ(At(mapEnd, y), kBackground);
+}
+
 // The colours present in rows y0..y1 of the back buffer, the background left out.
 std::set<uint32_t> ColoursIn(int y0, int y1) {
     std::set<uint32_t> out;
