@@ -1,4 +1,5 @@
 #include "editors/frmBDir.h"
+#include "editors/editor_trap.h"
 
 #include "editors/map_editing.h"
 #include "platform/text_encoding.h"
@@ -28,9 +29,9 @@ frmBDir::frmBDir() : AttributeDialog("frmBDir", "Bloquer une direction", ".Bloqu
         const int32_t dir = *fields[i];
         combo->setCurrentIndex(dir >= -1 && dir <= 3 ? dir + 1 : 0);
         int32_t* field = fields[i];
-        connect(combo, &QComboBox::currentIndexChanged, this, [field](int index) {
+        connect(combo, &QComboBox::currentIndexChanged, this, Trapped([field](int index) {
             if (index >= 0) *field = index - 1;
-        });
+        }));
         Combo[i] = combo;
     }
 }

@@ -1,4 +1,5 @@
 #include "editors/frmMapEditor.h"
+#include "editors/editor_trap.h"
 
 #include "core/fixed_text.h"
 #include "core/frmQuorin.h"
@@ -138,16 +139,16 @@ frmMapEditor::frmMapEditor() {
 
     resize(width, kTopAreaHeight + 448);
 
-    connect(tilescmb, &QComboBox::activated, this, [this](int) { tilescmb_Click(); });
-    connect(scrlPicture, &QScrollBar::valueChanged, this, [this](int) { ScrollPalette(); });
-    connect(Couche, &ClickLabel::clicked, this, [this] { Couche_Click(); });
-    connect(Attrib, &ClickLabel::clicked, this, [this] { Attrib_Click(); });
-    connect(Label4, &ClickLabel::clicked, this, [this] { Label4_Click(); });
-    connect(Label3, &ClickLabel::clicked, this, [] { OpenMapProperties(); });
+    connect(tilescmb, &QComboBox::activated, this, Trapped([this](int) { tilescmb_Click(); }));
+    connect(scrlPicture, &QScrollBar::valueChanged, this, Trapped([this](int) { ScrollPalette(); }));
+    connect(Couche, &ClickLabel::clicked, this, Trapped([this] { Couche_Click(); }));
+    connect(Attrib, &ClickLabel::clicked, this, Trapped([this] { Attrib_Click(); }));
+    connect(Label4, &ClickLabel::clicked, this, Trapped([this] { Label4_Click(); }));
+    connect(Label3, &ClickLabel::clicked, this, Trapped([] { OpenMapProperties(); }));
     // These two may unload this window: nothing of it is used after them.
-    connect(Label1, &ClickLabel::clicked, this, [] { QuitMapEditorWithoutSaving(); });
-    connect(Label2, &ClickLabel::clicked, this, [] { SaveAndQuitMapEditor(); });
-    connect(Retour, &ClickLabel::clicked, this, [] { RestoreMapBackup(); });
+    connect(Label1, &ClickLabel::clicked, this, Trapped([] { QuitMapEditorWithoutSaving(); }));
+    connect(Label2, &ClickLabel::clicked, this, Trapped([] { SaveAndQuitMapEditor(); }));
+    connect(Retour, &ClickLabel::clicked, this, Trapped([] { RestoreMapBackup(); }));
 }
 
 void frmMapEditor::Form_Load() {
@@ -244,18 +245,22 @@ bool frmMapEditor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(event);
         const QPoint p = m->position().toPoint();
-        if (m->button() == Qt::LeftButton)
-            PickPaletteTile(kEditorLeftButton, 0, p.x(), p.y(), scrlPicture->value());
-        if (ShowAttributeLetters) ResetPaletteFrameSize();
-        ShowSelectionFrame();
+        RunEditorAction([this, m, p] {
+            if (m->button() == Qt::LeftButton)
+                PickPaletteTile(kEditorLeftButton, 0, p.x(), p.y(), scrlPicture->value());
+            if (ShowAttributeLetters) ResetPaletteFrameSize();
+            ShowSelectionFrame();
+        });
         return true;
     }
     case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(event);
         if (m->buttons() & Qt::LeftButton) {
             const QPoint p = m->position().toPoint();
-            DragPaletteSelection(p.x(), p.y(), scrlPicture->value());
-            ShowSelectionFrame();
+            RunEditorAction([this, p] {
+                DragPaletteSelection(p.x(), p.y(), scrlPicture->value());
+                ShowSelectionFrame();
+            });
         }
         return true;
     }

@@ -1,4 +1,5 @@
 #include "editors/frmMapItem.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -26,7 +27,7 @@ frmMapItem::frmMapItem()
     Caption("Valeur :", 8, 60, 60);
     scrlValue = Bar("scrlValue", 0, 32759, 80, &lblValue);
     connect(scrlItem, &QScrollBar::valueChanged, this,
-            [this](int v) { lblName->setText(ToQString(ItemName(v))); });
+            Trapped([this](int v) { lblName->setText(ToQString(ItemName(v))); }));
     scrlItem->setValue(std::max(1, PendingAttribute.MapItemNum));
     lblName->setText(ToQString(ItemName(scrlItem->value())));
     scrlValue->setValue(std::max(0, PendingAttribute.MapItemValue));

@@ -1,4 +1,5 @@
 #include "editors/frmSound.h"
+#include "editors/editor_trap.h"
 
 #include "core/sound.h"
 #include "editors/map_editing.h"
@@ -68,9 +69,9 @@ frmSound::frmSound() : AttributeDialog("frmSound", "Attribut de Son", ".Jouer un
     lstSound = new QListWidget(fraFields);
     lstSound->setObjectName("lstSound");
     lstSound->setGeometry(8, 8, 288, 144);
-    connect(lstSound, &QListWidget::currentTextChanged, this, [](const QString& text) {
+    connect(lstSound, &QListWidget::currentTextChanged, this, Trapped([](const QString& text) {
         if (!text.isEmpty()) PlaySfx(FromQString(text));
-    });
+    }));
 }
 
 // Filled once the dialog exists (the list fill finds it through its slot).

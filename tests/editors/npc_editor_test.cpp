@@ -62,7 +62,7 @@ protected:
 
     frmNpcEditor& Open(const NpcTemplate& r) {
         NpcTemplates[EditIndex] = r;
-        FillNpcEditor();
+        FillNpcEditor(EditIndex);
         return *LoadedNpcEditorWindow();
     }
     static void Choose(frmNpcEditor& w, int behaviour) {

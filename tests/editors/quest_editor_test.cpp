@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(QuestEditor, KillQuestShowsItsGroupMirrorsTheStepAndSavesTheWholeRecord) {
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(FromQString(w.windowTitle()), "Editeur de Qu\xEAtes : 2");
     EXPECT_TRUE(w.Init);
@@ -124,7 +124,7 @@ TEST_F(QuestEditor, ValuesOutsideTheirBarsAreBroughtIntoRange) {
     q.RewardItem1 = 0;
     q.RewardQty2 = 2000;
     q.Face = 50;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(w.tempr[1]->value(), 1800);
     EXPECT_EQ(w.indo->value(), kQuestStepCount);
@@ -137,7 +137,7 @@ TEST_F(QuestEditor, ValuesOutsideTheirBarsAreBroughtIntoRange) {
 
 TEST_F(QuestEditor, ChoosingATypeOnceOpenClearsTheRequirementsButTheFillDoesNot) {
     QuestTemplates[2].Type = 2;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(QuestTemplates[2].Target1, 3);
     EXPECT_EQ(QuestTemplates[2].NpcReply, "reply");
@@ -157,7 +157,7 @@ TEST_F(QuestEditor, ChoosingATypeOnceOpenClearsTheRequirementsButTheFillDoesNot)
 
 TEST_F(QuestEditor, DungeonEndIsPickedOnTheGameViewAndSaved) {
     QuestTemplates[2].Type = 5;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(FromQString(w.xd->text()), "3");
     w.defxy->click();
@@ -188,7 +188,7 @@ TEST_F(QuestEditor, DungeonCoordinatesAbove30AreRefusedWhateverTheType) {
                                "Veuillez mettre des coordonn\xE9"
                                "es en Y en chiffre et inf\xE9rieur \xE0 30"}}) {
         QuestTemplates[2].Type = 3;
-        FillQuestEditor();
+        FillQuestEditor(EditIndex);
         frmEditeurQuetes& w = Window();
         w.xd->setText(c.x);
         w.yd->setText(c.y);
@@ -202,7 +202,7 @@ TEST_F(QuestEditor, DungeonCoordinatesAbove30AreRefusedWhateverTheType) {
 }
 
 TEST_F(QuestEditor, ExperienceMustBeANumberThatFitsTheRecord) {
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     const std::string message = "Les points d'exp\xE9riences doivent \xEAtre en chiffre!";
     w.rexp->clear();
@@ -220,7 +220,7 @@ TEST_F(QuestEditor, ExperienceMustBeANumberThatFitsTheRecord) {
 
 TEST_F(QuestEditor, BlankQuestIsResetBeforeItIsShown) {
     QuestTemplates[2].Name = FitText("", kQuestNameWidth);
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     const QuestTemplate& q = QuestTemplates[2];
     EXPECT_EQ(q.Type, 0);
     EXPECT_EQ(q.RewardExp, 0);
@@ -231,7 +231,7 @@ TEST_F(QuestEditor, BlankQuestIsResetBeforeItIsShown) {
 
 TEST_F(QuestEditor, UnknownTypeIsKeptWithItsTargets) {
     QuestTemplates[2].Type = 9;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     EXPECT_EQ(Window().tpe->currentRow(), -1);
     test::SentMessages sent;
     Click(Window().save.caption);
@@ -243,7 +243,7 @@ TEST_F(QuestEditor, UnknownTypeIsKeptWithItsTargets) {
 
 TEST_F(QuestEditor, CancelAndTheCloseBoxSendNothing) {
     for (bool closeBox : {false, true}) {
-        FillQuestEditor();
+        FillQuestEditor(EditIndex);
         Window().defxy->click();
         test::SentMessages sent;
         if (closeBox) {
