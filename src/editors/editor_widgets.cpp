@@ -101,6 +101,13 @@ void SetMultiLineText(QTextEdit* box, std::string_view text) {
     box->setPlainText(WithoutCr(text));
 }
 
+void SetLabelColour(QLabel* label, int32_t systemColour) {
+    const auto c = static_cast<uint32_t>(systemColour);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    label->setPalette(palette);
+}
+
 QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int x, int y, int width) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(name);

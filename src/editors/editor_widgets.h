@@ -51,6 +51,10 @@ std::string MultiLineText(const QTextEdit* box);
 void SetMultiLineText(QPlainTextEdit* box, std::string_view text);
 void SetMultiLineText(QTextEdit* box, std::string_view text);
 
+// Shows a label's text in a system colour number (0x00BBGGRR, as the colour chooser gives it and
+// an item's NameColour holds it).
+void SetLabelColour(QLabel* label, int32_t systemColour);
+
 // A horizontal scroll bar at (x, y) over `min`..`max`, value `min`.
 QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int x, int y, int width = 200);
 // The range first, then the value brought into it.

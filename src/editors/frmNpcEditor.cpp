@@ -308,7 +308,10 @@ frmNpcEditor::frmNpcEditor() {
     connect(invi, &QCheckBox::clicked, this, Trapped([this] { invi_Click(); }));
     connect(scrlSprite, &QScrollBar::valueChanged, this, Trapped([this] { DrawSprite(); }));
     connect(bigcheck, &QCheckBox::toggled, this, Trapped([this] { DrawSprite(); }));
-    connect(scrollface, &QScrollBar::valueChanged, this, Trapped([this] { DrawFace(); }));
+    connect(scrollface, &QScrollBar::valueChanged, this, Trapped([this] {
+        KeptFace.reset();
+        DrawFace();
+    }));
     connect(logo1, &QScrollBar::valueChanged, this, Trapped([this] { DrawLogo(); }));
     connect(scrollscript, &QScrollBar::valueChanged, this, Trapped([this] { UpdateScriptLabel(); }));
     connect(scrlArrow, &QScrollBar::valueChanged, this, Trapped([this](int v) {
@@ -373,9 +376,7 @@ void frmNpcEditor::RefreshItemLabel(int i) {
         return;
     }
     const ItemTemplate& t = ItemTemplates[item];
-    // A colour number outside the 16-colour table leaves the name in the window's own colour.
-    if (t.NameColour >= 0 && t.NameColour <= 15) palette.setColor(QPalette::WindowText, QColor(QBColor(t.NameColour)));
-    lblItemName[i]->setPalette(palette);
+    SetLabelColour(lblItemName[i], t.NameColour);
     SetCaption(lblItemName[i], TrimSpaces(t.Name));
 }
 
@@ -547,8 +548,10 @@ void FillNpcEditor(int32_t number) {
     w.RefreshShopLabel();
     SetBarValue(w.logo1, r.LogoRow);
 
-    if (r.Face < 300) SetBarValue(w.scrollface, r.Face);
     SetBarRange(w.scrollface, 0, LastFacePicture);
+    SetBarValue(w.scrollface, r.Face);
+    // A face the bar cannot show (no such picture here) is saved as it was unless the bar is moved.
+    w.KeptFace = r.Face < 0 || r.Face > LastFacePicture ? std::optional<int32_t>(r.Face) : std::nullopt;
 
     w.chkDay->setChecked(r.NpcValue == 0 || r.NpcValue == 1);
     w.chkNight->setChecked(r.NpcValue == 0 || r.NpcValue == 2);
@@ -611,7 +614,7 @@ void SaveNpcEditor() {
 
     r.HP = w->invi->isChecked() ? 0 : w->StartHP->value();
     r.Exp = w->ExpGive->value();
-    r.Face = w->scrollface->value();
+    r.Face = w->KeptFace.value_or(w->scrollface->value());
     r.Quest1 = w->scrlquete[0]->value();
     r.Quest2 = w->scrlquete[1]->value();
     r.Quest3 = w->scrlquete[2]->value();

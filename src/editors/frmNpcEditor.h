@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace client {
 
@@ -80,6 +81,8 @@ public:
     QScrollBar* scrollface;
     QLabel* lblfaces;
     PictureBox* picfaces;
+    // The record's face while the bar cannot show it, until the bar is moved.
+    std::optional<int32_t> KeptFace;
 
     // "Divers": respawn time, time of day (hidden), drops and money, shop, quests.
     QLineEdit* txtSpawnSecs;

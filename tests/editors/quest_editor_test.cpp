@@ -1,6 +1,7 @@
 // The quest editor: what a fill shows, what a save sends, the steps written as the bars move, the
 // type choice clearing the requirements, the dungeon pick, and the refusals.
 #include "core/definitions.h"
+#include "core/graphics_counts.h"
 #include "core/fixed_text.h"
 #include "core/game_view_mouse.h"
 #include "core/limits.h"
@@ -34,6 +35,7 @@ protected:
         QuestPickMode = false;
         EditingQuests = true;
         EditIndex = 2;
+        LastFacePicture = 0; // no face pictures found
         QuestTemplate& q = QuestTemplates[2];
         q.Name = FitText("Chasse", kQuestNameWidth);
         q.Type = 4;
@@ -57,7 +59,11 @@ protected:
         q.FinalText = "Bravo";
         q.Face = 0;
     }
-    void TearDown() override { UnloadQuestEditor(); }
+    void TearDown() override {
+        UnloadQuestEditor();
+        LastFacePicture = savedFaces;
+    }
+    const int32_t savedFaces = LastFacePicture;
 
     static frmEditeurQuetes& Window() { return *LoadedQuestEditorWindow(); }
     static std::string Caption(QLabel* l) { return FromQString(l->text()); }
