@@ -205,10 +205,14 @@ void frmIndex::Command3_Click() {
     if (EditorCopySource == 0) return;
     const auto kind = FirstKindSet({Kind::Quests, Kind::Items, Kind::Npcs, Kind::Shops, Kind::Spells, Kind::Arrows});
     if (!kind) return;
-    // Both records must still be in the table (a limits message may have shrunk it since).
-    if (!RecordExists(*kind, EditIndex) || !RecordExists(*kind, EditorCopySource)) return;
-    if (!Ask("Veux-tu vraiment \xE9" "craser ce fichier?")) return;
+    // The target and the copy are taken before the question, whose nested loop lets messages in.
     const int32_t target = EditIndex;
+    const int32_t source = EditorCopySource;
+    // Both records must still be in the table (a limits message may have shrunk it since).
+    if (!RecordExists(*kind, target) || !RecordExists(*kind, source)) return;
+    if (!Ask("Veux-tu vraiment \xE9" "craser ce fichier?")) return;
+    if (!RecordExists(*kind, target) || !RecordExists(*kind, source)) return;
+    EditorCopySource = source;
     int32_t named = target;
     switch (*kind) {
     case Kind::Quests: UploadCopiedQuest(target); break;

@@ -154,6 +154,13 @@ TEST_F(AttributeDialogs, ClassAndDirectionBlocksWriteAtOnceAndCancelResets) {
     OpenAttributeDialogOf(29);
     frmBDir* d = LoadedDirectionBlockDialog();
     EXPECT_EQ(d->Combo[0]->currentText(), "haut") << "the start value 0 is up";
+    // Only a choice writes: typed text cannot add a direction.
+    for (QComboBox* combo : d->Combo) EXPECT_FALSE(combo->isEditable());
+    QTest::keyClicks(d->Combo[1], "nord");
+    QTest::keyClick(d->Combo[1], Qt::Key_Return);
+    EXPECT_EQ(d->Combo[1]->count(), 5);
+    EXPECT_GE(PendingAttribute.BlockDir2, -1);
+    EXPECT_LE(PendingAttribute.BlockDir2, 3);
     d->Combo[2]->setCurrentIndex(4);
     EXPECT_EQ(PendingAttribute.BlockDir3, 3);
     Click(d->lblSave);
@@ -176,6 +183,12 @@ TEST_F(AttributeDialogs, SignAndScriptKeepTheirValuesUntilSaved) {
     LoadedSignDialog()->Line1->setPlainText(ToQString("Caf\xE9"));
     Click(LoadedSignDialog()->lblSave);
     EXPECT_EQ(PendingAttribute.SignText, "Caf\xE9");
+    // Line breaks stay CR LF, as the map's texts hold them.
+    PendingAttribute.SignText = "Nord\r\nSud";
+    OpenAttributeDialogOf(14);
+    EXPECT_EQ(LoadedSignDialog()->Line1->toPlainText(), "Nord\nSud");
+    Click(LoadedSignDialog()->lblSave);
+    EXPECT_EQ(PendingAttribute.SignText, "Nord\r\nSud");
 
     PendingAttribute.ScriptNum = -5;
     OpenAttributeDialogOf(19);

@@ -219,6 +219,33 @@ TEST_F(NpcEditor, ValuesOutsideTheBarsComeIntoRangeAndAnUnknownBehaviourIsKept) 
     EXPECT_EQ(NpcTemplates[3].Drops[1].Value, 10000);
 }
 
+TEST_F(NpcEditor, AFaceWithoutAPictureHereIsSavedAsItWasUntilTheBarMoves) {
+    NpcTemplate r = QuestGiver();
+    r.Face = 350;
+    frmNpcEditor& w = Open(r);
+    EXPECT_EQ(w.scrollface->value(), 40) << "shown at the nearest end";
+    SaveNpcEditor();
+    EXPECT_EQ(NpcTemplates[3].Face, 350);
+
+    // Refilled with another NPC: its own face, not the previous one's.
+    r.Face = 7;
+    Open(r);
+    r.Face = 350;
+    frmNpcEditor& again = Open(r);
+    again.scrollface->setValue(12);
+    SaveNpcEditor();
+    EXPECT_EQ(NpcTemplates[3].Face, 12) << "a face chosen on the bar is saved";
+}
+
+TEST_F(NpcEditor, TheDialogueKeepsItsLineBreaks) {
+    NpcTemplate r = QuestGiver();
+    r.AttackSay = "Bonjour $\r\nVa-t'en";
+    frmNpcEditor& w = Open(r);
+    EXPECT_EQ(w.txtAttackSay->toPlainText(), QString("Bonjour $\nVa-t'en"));
+    SaveNpcEditor();
+    EXPECT_EQ(NpcTemplates[3].AttackSay, "Bonjour $\r\nVa-t'en");
+}
+
 TEST_F(NpcEditor, ASellerKeepsItsShopAndShowsItsName) {
     NpcTemplate r = QuestGiver();
     r.Behavior = 3;
