@@ -1,5 +1,6 @@
 #include "editors/frmMapProperties.h"
 #include "editors/editor_trap.h"
+#include "editors/editor_widgets.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -87,19 +88,6 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     });
 }
 
-// First letter of every space-separated word upper-case, every other letter lower-case.
-std::string ProperCase(std::string_view name) {
-    std::string out(name);
-    bool wordStart = true;
-    for (char& c : out) {
-        if (wordStart && c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (!wordStart && c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        wordStart = c == ' ';
-    }
-    return out;
-}
 
 bool IsListedMusic(std::string_view name) {
     if (name.size() < 4) return false;

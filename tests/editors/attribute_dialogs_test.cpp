@@ -17,6 +17,7 @@
 #include "editors/frmScript.h"
 #include "editors/frmShop.h"
 #include "editors/frmSign.h"
+#include "platform/player_window.h"
 #include "editors/frmSound.h"
 #include "editors/frmportecode.h"
 #include "editors/map_editing.h"
@@ -24,6 +25,7 @@
 #include "screens/click_label.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -121,7 +123,14 @@ TEST_F(AttributeDialogs, DialogsFilledFromACell) {
     // A code without a cell dialog opens nothing.
     MapCell door;
     door.Attribute = 6;
+    const auto shown = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+        return n;
+    };
+    const int before = shown();
     OpenAttributeDialogWithCell(6, door);
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(AttributeDialogs, ItemDialogFromTheOptionAlwaysStartsOnItemOne) {
@@ -220,9 +229,11 @@ TEST_F(AttributeDialogs, SoundFilesListedInProperCaseAndOnlySavingCloses) {
     Click(d->lblSave);
     EXPECT_EQ(LoadedSoundCellDialog(), nullptr);
     EXPECT_EQ(PendingAttribute.SoundFile, "Aucun");
-    // A list of a window that is not loaded is left alone.
+    // A list of a window that is not loaded is left alone: nothing is made for it.
     ListSoundFiles("SFX", 4);
     ListSoundFiles("SFX", 9);
+    EXPECT_EQ(LoadedWindow("frmItemEditor"), nullptr);
+    EXPECT_EQ(LoadedSoundCellDialog(), nullptr);
 }
 
 TEST_F(AttributeDialogs, LevelAndQuestBlocksWriteTheirBarsAtOnceAndTheirTextOnSave) {
