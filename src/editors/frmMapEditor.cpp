@@ -179,9 +179,8 @@ void frmMapEditor::tilescmb_Click() {
     PaletteSheet = sheet;
     picBack->resize(picBackSelect->width(), picBack->height());
     PaintPalette(PaletteSheet, scrlPicture->value() * 32);
-    const Surface* surface = SheetSurface(sheet);
-    const int tallest = (surface ? surface->Height() : 0) + kTopAreaHeight;
-    if (height() > tallest && surface) resize(width(), tallest);
+    const int tallest = picBackSelect->height() + kTopAreaHeight;
+    if (height() > tallest) resize(width(), tallest);
 }
 
 void frmMapEditor::ScrollPalette() {
@@ -278,13 +277,22 @@ void frmMapEditor::keyReleaseEvent(QKeyEvent* event) {
 void frmMapEditor::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMinimized()) return;
-    const int viewHeight = std::max(0, height() - kTopAreaHeight);
-    picBack->resize(picBack->width(), viewHeight);
-    picBackSelect->resize(picBackSelect->width(), viewHeight);
-    scrlPicture->resize(kScrollBarWidth, viewHeight);
-    const Surface* surface = SheetSurface(PaletteSheet);
-    scrlPicture->setMaximum(PaletteScrollMax(surface ? surface->Height() : 0, viewHeight));
-    if (FrmCouches* bar = LoadedLayerToolbar()) bar->setWindowState(Qt::WindowNoState);
+    RunEditorAction([this] {
+        // The window is as wide as the palette and its scroll bar, and never taller than the
+        // palette picture; the viewport and the scroll bar take the height below the top area.
+        const int tallest = picBackSelect->height() + kTopAreaHeight;
+        const int wide = picBackSelect->width() + kScrollBarWidth + 8;
+        if (width() != wide || height() > tallest) {
+            resize(wide, std::min(height(), tallest));
+            return; // the resize comes back here
+        }
+        const int viewHeight = std::max(0, height() - kTopAreaHeight);
+        picBack->resize(picBack->width(), viewHeight);
+        scrlPicture->resize(kScrollBarWidth, viewHeight);
+        const Surface* surface = SheetSurface(PaletteSheet);
+        scrlPicture->setMaximum(PaletteScrollMax(surface ? surface->Height() : 0, picBackSelect->height()));
+        if (FrmCouches* bar = LoadedLayerToolbar()) bar->setWindowState(Qt::WindowNoState);
+    });
 }
 
 frmMapEditor& MapEditorWindow() {

@@ -265,6 +265,20 @@ TEST_F(MapEditorWindows, QuitWithoutSavingDropsTheEditsAndTheRestoredState) {
     EXPECT_EQ(Cell(0).Ground, 0);
 }
 
+TEST_F(MapEditorWindows, TheWindowKeepsThePaletteWidthAndGrowsNoTallerThanThePalette) {
+    OpenMapEditor();
+    frmMapEditor& editor = MapEditorWindow();
+    const int wide = editor.width();
+    const int tallest = editor.picBackSelect->height() + 53;
+    editor.resize(wide + 300, tallest + 400);
+    EXPECT_EQ(editor.width(), wide);
+    EXPECT_EQ(editor.height(), tallest);
+    editor.resize(wide, tallest - 100);
+    EXPECT_EQ(editor.height(), tallest - 100);
+    EXPECT_EQ(editor.picBack->height(), tallest - 100 - 53) << "the viewport takes the rest";
+    EXPECT_EQ(editor.picBackSelect->height(), tallest - 53) << "the palette picture keeps its height";
+}
+
 TEST_F(MapEditorWindows, AttributeChooserSelectsCodesOpensDialogsAndEditsCells) {
     std::vector<int> opened;
     OpenAttributeDialog = [&](uint8_t code) { opened.push_back(code); };
