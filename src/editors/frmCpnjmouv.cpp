@@ -331,11 +331,13 @@ void frmCpnjmouv::Cancel_Click() {
 void frmCpnjmouv::closeEvent(QCloseEvent* event) {
     // The close box cancels; the window is deleted once the close has returned.
     event->ignore();
-    hide();
-    PathPickMode = false;
-    PathPointPick = nullptr;
-    if (frmMapProperties* properties = LoadedMapPropertiesWindow()) properties->show();
-    QTimer::singleShot(0, Trapped([] { UnloadNpcMovementEditor(); }));
+    RunEditorAction([this] {
+        hide();
+        PathPickMode = false;
+        PathPointPick = nullptr;
+        if (frmMapProperties* properties = LoadedMapPropertiesWindow()) properties->show();
+        QTimer::singleShot(0, Trapped([] { UnloadNpcMovementEditor(); }));
+    });
 }
 
 frmCpnjmouv* LoadedNpcMovementEditor() {

@@ -121,7 +121,8 @@ frmEditeurQuetes* LoadedQuestEditorWindow();
 // on the main game window.
 void FillQuestEditor(int32_t number);
 // Checks the dungeon coordinates, stores the window into the record, uploads it (UploadQuest),
-// asks for the list again (RequestQuestEditor) and unloads the window.
+// clears EditingQuests (the list answer sets it again), asks for the list again
+// (RequestQuestEditor) and unloads the window.
 void SaveQuestEditor();
 // Ends a pending pick, clears EditingQuests and destroys the window. Sends nothing.
 void UnloadQuestEditor();

@@ -285,11 +285,13 @@ void frmMapProperties::Cancel_Click() {
 void frmMapProperties::closeEvent(QCloseEvent* event) {
     // The close box unloads the window; it is deleted once the close has returned.
     event->ignore();
-    hide();
-    if (const WorldMap* map = EditedMap(); map && !TrimSpaces(map->Music).empty())
-        StartMusicPlayback(TrimSpaces(map->Music));
-    ShowMainWindow();
-    QTimer::singleShot(0, Trapped([] { UnloadMapPropertiesWindow(); }));
+    RunEditorAction([this] {
+        hide();
+        if (const WorldMap* map = EditedMap(); map && !TrimSpaces(map->Music).empty())
+            StartMusicPlayback(TrimSpaces(map->Music));
+        ShowMainWindow();
+        QTimer::singleShot(0, Trapped([] { UnloadMapPropertiesWindow(); }));
+    });
 }
 
 void frmMapProperties::Copy_Click(int k) {

@@ -146,8 +146,9 @@ frmNpcEditor* LoadedNpcEditorWindow();
 // Fills the window from record `number` of NpcTemplates and shows it centred on the screen; saving
 // goes to that record.
 void FillNpcEditor(int32_t number);
-// Writes the window into the record, sends it (UploadNpc), closes the editor (CloseNpcEditor) and
-// clears EditingNpcs until the list answer sets it again.
+// Writes the window into its record, sends it (UploadNpc), clears EditingNpcs (the list answer sets
+// it again) and closes the editor (CloseNpcEditor), which asks for the list. A record no longer in
+// its table is refused with a box.
 void SaveNpcEditor();
 void UnloadNpcEditor();
 

@@ -4,9 +4,9 @@
 // kind's flag and refill the index picker) and the whole records ("edit<kind>" stores and opens the
 // kind's editor on the record the message numbers, "update<kind>" only stores). A message that
 // would open a window the local access level does not allow is ignored: the server decides, and
-// the client keeps administration windows from a player. A record is read whole into a copy before it replaces
-// the stored one, so a missing or out-of-range field (reception error) leaves the table as it was;
-// a record number outside its table raises error 9 the same way.
+// the client keeps administration windows from a player. A record is read whole into a copy
+// before it replaces the stored one, so a missing or out-of-range field (reception error) leaves
+// the table as it was; a record number outside its table raises error 9 the same way.
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/limits.h"
