@@ -1,7 +1,7 @@
 #include "editors/attribute_dialog.h"
 #include "editors/editor_trap.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "editors/frmBClass.h"
 #include "editors/frmBDir.h"
 #include "editors/frmBguilde.h"

@@ -3,7 +3,7 @@
 
 #include "editors/editor_trap.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "platform/paths.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"

@@ -5,7 +5,7 @@
 // server, edited, restored with Retour and left without saving, its cache file untouched.
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"
 #include "core/map_cache.h"
@@ -26,7 +26,7 @@
 #include "editors/frmadmin.h"
 #include "editors/map_editing.h"
 #include "net/connection.h"
-#include "net/handlers.h"
+#include "editors/admin_handlers.h"
 #include "net/map_upload.h"
 #include "net/record_upload.h"
 #include "platform/paths.h"

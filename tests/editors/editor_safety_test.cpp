@@ -9,7 +9,7 @@
 #include "editors/editor_trap.h"
 #include "editors/frmMapEditor.h"
 #include "net/connection.h"
-#include "net/handlers.h"
+#include "editors/admin_handlers.h"
 #include "platform/error.h"
 #include "screens/click_label.h"
 
