@@ -1,5 +1,5 @@
-// The client executable: the application object, then the client's own start-up.
-#include "core/startup.h"
+// The client executable: the application object, then the assembled client.
+#include "app/assembly.h"
 
 #include <QApplication>
 
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     // session the client runs through XWayland.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication app(argc, argv);
-    client::Main();
+    client::AssembleClient();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "client_tokens.h"
 #include "core/player_table.h"
+#include "app/assembly.h"
 #include "core/startup.h"
 #include "core/world_map.h"
 #include "net/connection.h"
@@ -14,7 +15,6 @@
 #include "sample_folder.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
-#include "screens/login_windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -170,7 +170,7 @@ bool PlayerSession::Play(const std::function<void(PlayerSession&)>& play) {
         clock_.reset();
     });
 
-    Main();
+    AssembleClient();
     if (!PumpUntil([] { return ServerCapacity == 100; })) {
         failure = "the login screen got no server status";
         return false;

@@ -99,7 +99,7 @@ std::string InventoryScript(int slot, int item, int amount);
 
 } // namespace client::test
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 
 template <class W> W* client::test::Window(std::string_view name) {
     return dynamic_cast<W*>(LoadedWindow(name));

@@ -1,7 +1,10 @@
-// Entry of every test program: an application object on the offscreen platform, then GoogleTest.
+// Entry of every test program: an application object on the offscreen platform, the real windows
+// installed as the program installs them (tests put fakes in their place where they need one), then
+// GoogleTest.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/assembly.h"
 #include "platform/process.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QApplication app(argc, argv);
     client::FailUnexpectedExits();
+    client::InstallClientWindows();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
