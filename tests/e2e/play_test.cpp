@@ -166,7 +166,7 @@ void ShowEscapePanels(PlayerSession& s) {
     ItemTooltipWindow().show();
 }
 
-const std::string kAdminData = "playerdata|1|Yann|1|1|5|5|1|2|0||0|1|3|0|0|0|0|0|0|0|0|0|0|$";
+const std::string kAdminData = "playerdata|1|Yann|1|1|5|5|1|2|0||0|0|12|0|0|0|0|0|0|0|0|0|0|$";
 
 const Case kCases[] = {
     // The configurable keys of the sample folder: I, S, O, Ctrl, Shift, T, W, H, G, Q, A, Z.
@@ -293,7 +293,7 @@ const Case kCases[] = {
      [](PlayerSession&) {
          FrmPlayer& hud = PlayerHudWindow();
          EXPECT_FALSE(hud.face->pixmap().isNull());
-         EXPECT_EQ(TextOf(hud.lbllevel), "3");
+         EXPECT_EQ(TextOf(hud.lbllevel), "12");
      }},
     {"MessagePlayerinv_RefreshesTheInventory", "RefreshInventoryWindows (FrmInv, FrmInvJoueur)",
      [](PlayerSession& s) {
