@@ -7,8 +7,8 @@
 
 namespace client {
 
-// Puts the numeric conventions of the C library back to "C". Called right after the application
-// object is made, before anything converts a number.
+// Puts the numeric conventions of the C library back to "C". The client's application object
+// calls it as it is made, before anything converts a number.
 void UseFixedNumberNotation();
 
 } // namespace client
