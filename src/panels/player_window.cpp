@@ -90,12 +90,11 @@ WindowDrag::WindowDrag(QWidget* window, QWidget* surface) : QObject(surface), wi
 bool WindowDrag::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
+        // Any button grabs the window, and any button let go ends the drag.
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            active_ = true;
-            grabGlobal_ = e->globalPosition().toPoint();
-            startPos_ = window_->pos();
-        }
+        active_ = true;
+        grabGlobal_ = e->globalPosition().toPoint();
+        startPos_ = window_->pos();
         break;
     }
     case QEvent::MouseMove: {
@@ -110,7 +109,7 @@ bool WindowDrag::eventFilter(QObject*, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) active_ = false;
+        active_ = false;
         break;
     default:
         break;
