@@ -14,7 +14,9 @@
 #include "panels/FrmMenuPlayer.h"
 #include "panels/FrmPlayer.h"
 #include "panels/FrmQuetes.h"
+#include "panels/FrmtxtQ.h"
 #include "panels/Menuico.h"
+#include "panels/frmCarte.h"
 #include "panels/frmInfoBulle.h"
 #include "panels/frmTrade.h"
 #include "panels/listjoueur.h"
@@ -49,7 +51,7 @@ struct Case {
     std::string sent;
     std::vector<std::string> sounds;
     Act check = {};
-    StartTile tile = {};
+    std::vector<MapTile> tiles = {};
     std::vector<PlayerSession::Rule> rules = {};
 };
 
@@ -250,16 +252,41 @@ const Case kCases[] = {
     {"KeyRight_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
      Hold({Qt::Key_Right}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|3|1|$", {}},
     {"KeyEnter_OnAShopZone", "ShowShopMenu (boutique)", {}, Key(Qt::Key_Return), {"boutique"}, {}, "mapgetitem|$",
-     {"MENU_Valider.wav", "MENU_Valider.wav"}, [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].TradeShop, 4); }, {9, 4, ""}},
+     {"MENU_Valider.wav", "MENU_Valider.wav"}, [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].TradeShop, 4); }, {{9, 4, ""}}},
     // Enter acts going down and coming up alike.
     {"KeyEnter_OnASpecialWarp", nullptr, {}, Key(Qt::Key_Return), {"DemandeTP"}, {}, "mapgetitem|$",
      {"MENU_Valider.wav", "MENU_Valider.wav"},
      [](PlayerSession&) {
          EXPECT_EQ(FromQString(HudWindow<DemandeTP>().questiontxt->toPlainText()), "Aller au donjon ?");
      },
-     {13, 0, "Aller au donjon ?"}},
+     {{13, 0, "Aller au donjon ?"}}},
     {"KeyEnter_OnAChest", nullptr, {}, Key(Qt::Key_Return), {"FrmCoffre"}, {}, "mapgetitem|$opencoffre|$opencoffre|$",
-     {"MENU_Valider.wav", "MENU_Valider.wav"}, {}, {17, 0, ""}, {{"opencoffre", ChestScript()}}},
+     {"MENU_Valider.wav", "MENU_Valider.wav"}, {}, {{17, 0, ""}}, {{"opencoffre", ChestScript()}}},
+    {"KeyEnter_OnASecretPassage", nullptr, {}, Key(Qt::Key_Return), {}, {}, "mapgetitem|$010184|$", {}, {},
+     {{16, 0, ""}}},
+    // The player faces down: the neighbour below is the sign or the door.
+    {"KeyEnter_FacingASign", nullptr, {}, Key(Qt::Key_Return), {"FrmtxtQ"}, {}, "mapgetitem|$", {},
+     [](PlayerSession& s) {
+         EXPECT_TRUE(s.PassUntil([] { return FromQString(NpcTextWindow().TxtQ2->toPlainText()) == "Bienvenue"; }))
+             << FromQString(NpcTextWindow().TxtQ2->toPlainText());
+     },
+     {{14, 0, "Bienvenue", 5, 6}}},
+    {"KeyEnter_FacingACodeDoor", nullptr, [](PlayerSession& s) { s.dialogs.inputAnswers.push_back("1234"); },
+     Key(Qt::Key_Return), {}, {}, "mapgetitem|$OUVRIRE|5|6|$", {},
+     [](PlayerSession& s) {
+         ASSERT_EQ(s.dialogs.shown.size(), 1u);
+         EXPECT_EQ(s.dialogs.shown[0].text, "Veuillez entre le mot de passe :");
+         EXPECT_EQ(s.dialogs.shown[0].title, "Code");
+         s.dialogs.shown.clear();
+     },
+     {{23, 0, "1234", 5, 6}}},
+    {"KeyEscape_WithTheNpcTextShown", nullptr,
+     [](PlayerSession& s) {
+         Key(Qt::Key_O)(s);
+         Key(Qt::Key_Return)(s);
+         s.PassUntil([] { return FromQString(NpcTextWindow().TxtQ2->toPlainText()) == "Bienvenue"; });
+     },
+     Key(Qt::Key_Escape), {"FrmOptions"}, {"FrmtxtQ"}, "", {"MENU_Fermer.wav"}, {}, {{14, 0, "Bienvenue", 5, 6}}},
 
     // The icon bar.
     {"IconToggle_ShowsAndHidesTheIconBar", nullptr, {},
@@ -295,7 +322,7 @@ const Case kCases[] = {
          EXPECT_FALSE(hud.face->pixmap().isNull());
          EXPECT_EQ(TextOf(hud.lbllevel), "12");
      }},
-    {"MessagePlayerinv_RefreshesTheInventory", "RefreshInventoryWindows (FrmInv, FrmInvJoueur)",
+    {"MessagePlayerinv_RefreshesTheInventory", nullptr,
      [](PlayerSession& s) {
          s.ServerSends(kItems);
          ToggleInventoryWindow();
@@ -321,6 +348,48 @@ const Case kCases[] = {
      {"MENU_Valider.wav"},
      [](PlayerSession&) {
          EXPECT_EQ(FromQString(HudWindow<Lettre>().TextLettre->toPlainText()), "Bonjour <b>Yann</b>");
+     }},
+    // Closing the letter unloads it; the next letter makes it again beside the main window.
+    {"MessageLettres_GluesTheLetterToTheMainWindow", "Lettre placed beside the main window when made",
+     [](PlayerSession& s) {
+         s.ServerSends("lettres|Bonjour|$");
+         s.Click(HudWindow<Lettre>().FemreLettre);
+     },
+     Server("lettres|Bonjour|$"), {"Lettre"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         const QWidget* main = LoadedWindow("frmQuorin");
+         const QWidget* letter = LoadedWindow("Lettre");
+         EXPECT_EQ(letter->x(), main->x() + TwipsToPixels(main->width() * kTwipsPerPixel - 9500));
+         EXPECT_EQ(letter->y(), main->y() + TwipsToPixels(main->height() * kTwipsPerPixel - 6000));
+     }},
+    {"MessageImages_ShowsThePicture", nullptr, {}, Server("images|1|$"), {"photo"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) { EXPECT_FALSE(HudWindow<photo>().Picphoto->Picture().isNull()); }},
+    {"MessageImages_GluesThePictureToTheMainWindow", "photo placed beside the main window when made",
+     [](PlayerSession& s) {
+         s.ServerSends("images|1|$");
+         s.Click(HudWindow<photo>().FermePhoto);
+     },
+     Server("images|1|$"), {"photo"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         const QWidget* main = LoadedWindow("frmQuorin");
+         const QWidget* picture = LoadedWindow("photo");
+         EXPECT_EQ(picture->x(), main->x() + TwipsToPixels(main->width() * kTwipsPerPixel - 9500));
+         EXPECT_EQ(picture->y(), main->y() + TwipsToPixels(main->height() * kTwipsPerPixel - 6000));
+     }},
+    {"MessageListevide_ShowsTheFriends", nullptr, {}, Server("listevide|$"), {"Amy"}, {}, "", {"MENU_Valider.wav"}},
+    {"MessageOuvrircarte_ShowsTheWorldMap", nullptr, {}, Server("ouvrircarte|$"), {"frmCarte"}, {}, "", {}},
+    {"MessageTp3_UnlocksADestination", nullptr, Key(Qt::Key_T), Server("tp3|$"), {"frmCarte"}, {}, "", {},
+     [](PlayerSession&) { EXPECT_TRUE(WorldMapWindow().TP[3]->isVisible()); }},
+    {"MessageGuildmenuadmin_ShowsTheGuild", nullptr, {}, Server("guildmenuadmin|$"), {"FrmGuild"}, {}, "", {"MENU_Valider.wav"}},
+    {"MessagePlayerinvupdate_RefreshesTheInventory", nullptr,
+     [](PlayerSession& s) {
+         s.ServerSends(kItems);
+         ToggleInventoryWindow();
+     },
+     Server("playerinvupdate|3|1|7|1|0|$"), {"FrmInv"}, {}, "", {},
+     [](PlayerSession&) {
+         FrmInv& inv = InventoryWindow();
+         EXPECT_FALSE(SamePicture(inv.picInv[2], inv.picInv[1]));
      }},
     {"MessageOpencoffre_ShowsTheChest", nullptr, Server(kItems), Server(ChestScript()), {"FrmCoffre"}, {}, "",
      {"MENU_Valider.wav"},
@@ -376,7 +445,7 @@ TEST_P(PlayedCase, AsThePlayerSeesIt) {
     // Each case its own server address, as the cases run side by side.
     int index = 0;
     while (std::string_view(kCases[index].name) != c.name) ++index;
-    PlayerSession session("127.0.41." + std::to_string(index + 1), c.tile, c.rules);
+    PlayerSession session("127.0.41." + std::to_string(index + 1), c.tiles, c.rules);
     const bool played = session.Play([&](PlayerSession& s) {
         if (c.before) {
             c.before(s);

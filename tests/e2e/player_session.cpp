@@ -31,10 +31,9 @@ namespace client::test {
 namespace {
 
 constexpr uint16_t kLoginPort = 5236;
-// The sample map is 30 by 20 cells of 34 fields; the local player starts on cell (5, 5).
+// The sample map is 30 by 20 cells of 34 fields, row by row.
 constexpr size_t kMapColumns = 30;
 constexpr size_t kCellFields = 34;
-constexpr size_t kStartCell = 5 * kMapColumns + 5;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> out(1);
@@ -56,8 +55,8 @@ std::string Join(const std::vector<std::string>& parts, char separator) {
     return out;
 }
 
-// The sample scenario with the start cell of the sample map given `tile`'s attribute, data and text.
-std::string ScenarioWith(const StartTile& tile) {
+// The sample scenario with `tiles` given their attribute, data and text on the sample map.
+std::string ScenarioWith(const std::vector<MapTile>& tiles) {
     QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
@@ -68,10 +67,12 @@ std::string ScenarioWith(const StartTile& tile) {
         for (std::string& message : messages) {
             if (message.rfind("maptiles|", 0) != 0) continue;
             std::vector<std::string> fields = Split(message, '|');
-            const size_t base = 1 + kStartCell * kCellFields;
-            fields.at(base + 9) = std::to_string(tile.attribute);
-            fields.at(base + 10) = std::to_string(tile.data1);
-            fields.at(base + 13) = tile.string1;
+            for (const MapTile& tile : tiles) {
+                const size_t base = 1 + (static_cast<size_t>(tile.y) * kMapColumns + static_cast<size_t>(tile.x)) * kCellFields;
+                fields.at(base + 9) = std::to_string(tile.attribute);
+                fields.at(base + 10) = std::to_string(tile.data1);
+                fields.at(base + 13) = tile.string1;
+            }
             message = Join(fields, '|');
         }
         line = Join(messages, '$');
@@ -106,7 +107,7 @@ std::string InventoryScript(int slot, int item, int amount) {
     return out + "$";
 }
 
-PlayerSession::PlayerSession(std::string address, StartTile tile, const std::vector<Rule>& rules)
+PlayerSession::PlayerSession(std::string address, const std::vector<MapTile>& tiles, const std::vector<Rule>& rules)
     : address_(std::move(address)) {
     if (!tools::WriteSampleFolder(folder.path()) || !tools::WriteSampleAnimations(folder.path()) ||
         !tools::WriteLoginSample(folder.path()))
@@ -119,7 +120,7 @@ PlayerSession::PlayerSession(std::string address, StartTile tile, const std::vec
     for (const Rule& rule : rules)
         server.AddRule(rule.trigger, rule.script);
     std::string error;
-    if (!server.LoadScenario(ScenarioWith(tile), &error)) failure = "scenario: " + error;
+    if (!server.LoadScenario(ScenarioWith(tiles), &error)) failure = "scenario: " + error;
     if (!server.Listen(address_, kLoginPort)) failure = "the server cannot listen on " + address_;
 }
 

@@ -30,11 +30,13 @@
 
 namespace client::test {
 
-// The tile the local player stands on when the game starts (its map cell, as the server sends it).
-struct StartTile {
+// A cell of the sample map as the server sends it, by default the one the local player starts on
+// (column 5, row 5, facing down).
+struct MapTile {
     int attribute = 0;
     int data1 = 0;
     std::string string1;
+    int x = 5, y = 5;
 };
 
 class PlayerSession {
@@ -45,7 +47,7 @@ public:
         std::string trigger, script;
     };
     // `address`: the session's own loopback address (the login screen's port 5236 is used there).
-    PlayerSession(std::string address, StartTile tile, const std::vector<Rule>& rules = {});
+    PlayerSession(std::string address, const std::vector<MapTile>& tiles, const std::vector<Rule>& rules = {});
     ~PlayerSession();
     PlayerSession(const PlayerSession&) = delete;
     PlayerSession& operator=(const PlayerSession&) = delete;
