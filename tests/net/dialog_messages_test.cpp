@@ -3,7 +3,7 @@
 // error path.
 #include "../panels/dialogs_fixture.h"
 #include "panels/Lettre.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "platform/process.h"
 #include "sample_folder.h"
 
