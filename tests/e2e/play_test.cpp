@@ -25,11 +25,14 @@
 #include "screens/FrmOptions.h"
 #include "screens/gestiontouchesS.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace client::test {
@@ -110,6 +113,25 @@ Act Bubble(std::string text) {
         EXPECT_EQ(FromQString(InfoBulle().txtbox->toPlainText()), text);
     };
 }
+
+// The places the view is moved to and its paints, while it lives.
+class ViewWatch : public QObject {
+public:
+    explicit ViewWatch(QWidget* view) : view_(view) { view->installEventFilter(this); }
+    ~ViewWatch() override { view_->removeEventFilter(this); }
+    std::vector<int> places;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move) places.push_back(view_->x());
+        if (event->type() == QEvent::Paint && !places.empty()) ++paints;
+        return false;
+    }
+
+private:
+    QWidget* view_;
+};
 
 bool SamePicture(const PictureBox* a, const PictureBox* b) {
     return a->Picture() == b->Picture();
@@ -196,9 +218,9 @@ const Case kCases[] = {
          EXPECT_EQ(FromQString(QuestLogWindow().quetetxt->toPlainText()), "Aucune Qu\xEAte en cours.");
      }},
     {"KeyQ_HidesQuestLog", nullptr, Key(Qt::Key_Q), Key(Qt::Key_Q), {}, {"FrmQuetes"}, "", {"MENU_Fermer.wav"}},
-    {"KeyI_ShowsInventory", "FrmInv (ToggleInventoryWindow)", {}, Key(Qt::Key_I), {"FrmInv"}, {}, "",
+    {"KeyI_ShowsInventory", nullptr, {}, Key(Qt::Key_I), {"FrmInv"}, {}, "",
      {"MENU_Valider.wav"}},
-    {"KeyI_HidesInventory", "FrmInv (ToggleInventoryWindow)", Key(Qt::Key_I), Key(Qt::Key_I), {}, {"FrmInv"}, "",
+    {"KeyI_HidesInventory", nullptr, Key(Qt::Key_I), Key(Qt::Key_I), {}, {"FrmInv"}, "",
      {"MENU_Fermer.wav"}},
     {"KeyH_WithoutDestination", nullptr, {}, Key(Qt::Key_H), {}, {}, "", {},
      Bubble("Aucune destination selectionn\xE9" "e !")},
@@ -218,10 +240,14 @@ const Case kCases[] = {
          EXPECT_TRUE(main->findChild<QWidget*>("Shape1")->isVisible());
          EXPECT_EQ(Characters[LocalSlot].ChatActive, 1);
      }},
-    {"KeySpace_ResetsTheIdleCount", "OpenChatBox (IdleCount)", [](PlayerSession& s) { s.PassFor(400); },
-     Key(Qt::Key_Space), {"chat"}, {}, "", {"MENU_Valider.wav"},
-     [](PlayerSession&) { EXPECT_LE(Characters[LocalSlot].IdleCount, 1); }},
-    {"KeyEscape_HidesThePanels", "HidePanelsOnEscape (the eleven windows)", ShowEscapePanels, Key(Qt::Key_Escape), {},
+    {"KeySpace_ResetsTheIdleCount", nullptr, [](PlayerSession& s) { s.PassFor(400); },
+     [](PlayerSession& s) {
+         ASSERT_GT(Characters[LocalSlot].IdleCount, 0);
+         Key(Qt::Key_Space)(s);
+         EXPECT_EQ(Characters[LocalSlot].IdleCount, 0);
+     },
+     {"chat"}, {}, "", {"MENU_Valider.wav"}},
+    {"KeyEscape_HidesThePanels", nullptr, ShowEscapePanels, Key(Qt::Key_Escape), {},
      {"chat", "listjoueur", "FraInfo", "FrmInv", "InvDesc", "FrmOptions", "frmCarte", "FrmQuetes", "Amy",
       "gestiontouchesS"},
      "", {"MENU_Fermer.wav"},
@@ -243,15 +269,15 @@ const Case kCases[] = {
      }},
     {"KeyEnd_TurnsClockwise", nullptr, {}, Key(Qt::Key_End), {}, {}, "playerdir|2|$", {},
      [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].Dir, 2); }},
-    {"KeyUp_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+    {"KeyUp_HidesTheStepWindows", nullptr, ShowStepWindows,
      Hold({Qt::Key_Up}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|0|1|$", {}},
-    {"KeyDown_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+    {"KeyDown_HidesTheStepWindows", nullptr, ShowStepWindows,
      Hold({Qt::Key_Down}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|1|1|$", {}},
-    {"KeyLeft_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+    {"KeyLeft_HidesTheStepWindows", nullptr, ShowStepWindows,
      Hold({Qt::Key_Left}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|2|1|$", {}},
-    {"KeyRight_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+    {"KeyRight_HidesTheStepWindows", nullptr, ShowStepWindows,
      Hold({Qt::Key_Right}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|3|1|$", {}},
-    {"KeyEnter_OnAShopZone", "ShowShopMenu (boutique)", {}, Key(Qt::Key_Return), {"boutique"}, {}, "mapgetitem|$",
+    {"KeyEnter_OnAShopZone", nullptr, {}, Key(Qt::Key_Return), {"boutique"}, {}, "mapgetitem|$",
      {"MENU_Valider.wav", "MENU_Valider.wav"}, [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].TradeShop, 4); }, {{9, 4, ""}}},
     // Enter acts going down and coming up alike.
     {"KeyEnter_OnASpecialWarp", nullptr, {}, Key(Qt::Key_Return), {"DemandeTP"}, {}, "mapgetitem|$",
@@ -299,7 +325,7 @@ const Case kCases[] = {
          s.Click(toggle->Label1);
      },
      {}, {"Menuico"}, "", {}},
-    {"IconINV_ShowsInventory", "FrmInv (ToggleInventoryWindow)", {}, Icon(&Menuico::INV), {"FrmInv"}, {}, "",
+    {"IconINV_ShowsInventory", nullptr, {}, Icon(&Menuico::INV), {"FrmInv"}, {}, "",
      {"MENU_Valider.wav"}},
     {"IconGUILDE_AsksForTheGuildMenu", nullptr, {}, Icon(&Menuico::GUILDE), {"FrmGuildCreation"}, {},
      "ONLINELIST|$guildmenu|$", {"MENU_Valider.wav"}, {}, {}, {{"guildmenu", "guildmenucreation|$"}}},
@@ -313,14 +339,26 @@ const Case kCases[] = {
      {"MENU_Fermer.wav"}},
 
     // The server's messages that open or fill a window.
-    {"MessageIngame_UnloadsTheLoadingWindow", "UnloadLoadingWindow (Chargement)", {}, [](PlayerSession&) {}, {},
+    {"MessageIngame_UnloadsTheLoadingWindow", nullptr, {}, [](PlayerSession&) {}, {},
      {"Chargement"}, "", {}},
-    {"MessageIngame_FillsTheHud", "SetHudFace and lbllevel (FrmPlayer)", {}, [](PlayerSession&) {}, {"FrmPlayer"}, {},
-     "", {},
+    {"MessageIngame_FillsTheHud", nullptr, {}, [](PlayerSession&) {}, {"FrmPlayer"}, {}, "", {},
+     [](PlayerSession&) { EXPECT_EQ(TextOf(PlayerHudWindow().lbllevel), "12"); }},
+    // The face of the player's sprite, once its picture is there (Game Data/K/<sprite>.png).
+    {"MessagePlayerdata_ShowsTheFaceOfTheSprite", nullptr,
+     [](PlayerSession& s) {
+         QImage face(16, 16, QImage::Format_RGB32);
+         face.fill(qRgb(200, 30, 30));
+         QByteArray png;
+         QBuffer buffer(&png);
+         buffer.open(QIODevice::WriteOnly);
+         ASSERT_TRUE(face.save(&buffer, "PNG"));
+         s.folder.Write("Game Data/K/2.png", std::string_view(png.constData(), static_cast<size_t>(png.size())));
+     },
+     Server("playerdata|1|Yann|2|1|5|5|1|0|0||0|0|12|0|0|0|0|0|0|0|0|0|0|$"), {"FrmPlayer"}, {}, "", {},
      [](PlayerSession&) {
-         FrmPlayer& hud = PlayerHudWindow();
-         EXPECT_FALSE(hud.face->pixmap().isNull());
-         EXPECT_EQ(TextOf(hud.lbllevel), "12");
+         const QPixmap face = PlayerHudWindow().face->pixmap();
+         ASSERT_FALSE(face.isNull());
+         EXPECT_EQ(face.toImage().pixel(8, 8), qRgb(200, 30, 30));
      }},
     {"MessagePlayerinv_RefreshesTheInventory", nullptr,
      [](PlayerSession& s) {
@@ -333,16 +371,17 @@ const Case kCases[] = {
          EXPECT_FALSE(SamePicture(inv.picInv[0], inv.picInv[1]));
          EXPECT_TRUE(SamePicture(inv.picInv[1], inv.picInv[23]));
      }},
-    {"MessageQuorinmouve_ShakesTheView", "StartScreenShake (frmQuorin.quorinmouve)", {}, Server("quorinmouve|$"), {},
-     {}, "", {},
+    // Each tick of the shake swings the view through its places, painting each, and ends at rest (a
+    // place equal to the one before moves nothing: 23 places, 22 moves).
+    {"MessageQuorinmouve_ShakesTheView", nullptr, {}, Server("quorinmouve|$"), {}, {}, "", {},
      [](PlayerSession& s) {
          QWidget* view = LoadedWindow("frmQuorin")->findChild<QWidget*>("picScreen");
-         std::vector<int> places;
-         s.PassUntil([&] {
-             if (places.empty() || places.back() != view->x()) places.push_back(view->x());
-             return places.size() >= 3;
-         });
-         EXPECT_GE(places.size(), 3u);
+         ViewWatch watch(view);
+         EXPECT_TRUE(s.PassUntil([&] { return watch.places.size() >= 22; }));
+         const std::vector<int> swing(watch.places.begin(), watch.places.begin() + std::min<size_t>(22, watch.places.size()));
+         EXPECT_EQ(swing, (std::vector<int>{11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 5}));
+         EXPECT_GE(watch.paints, 23);
+         EXPECT_EQ(view->x(), 5);
      }},
     {"MessageLettres_ShowsTheLetter", nullptr, {}, Server("lettres|Bonjour <b>Yann</b>|$"), {"Lettre"}, {}, "",
      {"MENU_Valider.wav"},
@@ -350,7 +389,7 @@ const Case kCases[] = {
          EXPECT_EQ(FromQString(HudWindow<Lettre>().TextLettre->toPlainText()), "Bonjour <b>Yann</b>");
      }},
     // Closing the letter unloads it; the next letter makes it again beside the main window.
-    {"MessageLettres_GluesTheLetterToTheMainWindow", "Lettre placed beside the main window when made",
+    {"MessageLettres_GluesTheLetterToTheMainWindow", nullptr,
      [](PlayerSession& s) {
          s.ServerSends("lettres|Bonjour|$");
          s.Click(HudWindow<Lettre>().FemreLettre);
@@ -364,7 +403,7 @@ const Case kCases[] = {
      }},
     {"MessageImages_ShowsThePicture", nullptr, {}, Server("images|1|$"), {"photo"}, {}, "", {"MENU_Valider.wav"},
      [](PlayerSession&) { EXPECT_FALSE(HudWindow<photo>().Picphoto->Picture().isNull()); }},
-    {"MessageImages_GluesThePictureToTheMainWindow", "photo placed beside the main window when made",
+    {"MessageImages_GluesThePictureToTheMainWindow", nullptr,
      [](PlayerSession& s) {
          s.ServerSends("images|1|$");
          s.Click(HudWindow<photo>().FermePhoto);
