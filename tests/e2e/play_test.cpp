@@ -183,7 +183,6 @@ void ShowEscapePanels(PlayerSession& s) {
         s.Release(key);
         s.PassFor(30);
     }
-    if (!Shown("FrmInv")) ToggleInventoryWindow();
     PlayerListWindow().show();
     FriendsWindow().show();
     KeyConfigurationWindow().show();
@@ -363,7 +362,7 @@ const Case kCases[] = {
     {"MessagePlayerinv_RefreshesTheInventory", nullptr,
      [](PlayerSession& s) {
          s.ServerSends(kItems);
-         ToggleInventoryWindow();
+         Key(Qt::Key_I)(s);
      },
      Server(InventoryScript(1, 7, 1)), {"FrmInv"}, {}, "", {},
      [](PlayerSession&) {
@@ -423,7 +422,7 @@ const Case kCases[] = {
     {"MessagePlayerinvupdate_RefreshesTheInventory", nullptr,
      [](PlayerSession& s) {
          s.ServerSends(kItems);
-         ToggleInventoryWindow();
+         Key(Qt::Key_I)(s);
      },
      Server("playerinvupdate|3|1|7|1|0|$"), {"FrmInv"}, {}, "", {},
      [](PlayerSession&) {
