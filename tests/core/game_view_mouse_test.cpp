@@ -68,6 +68,25 @@ TEST_F(GameViewMouse, MovesGiveTheTileAndViewPixelUnderTheMouse) {
     }
 }
 
+TEST_F(GameViewMouse, TheHoverTextIsTakenOncePerTile) {
+    ItemTemplates[4].Name = "Epee";
+    GroundItems[1] = GroundItem{};
+    GroundItems[1].ItemNum = 4, GroundItems[1].X = 3, GroundItems[1].Y = 2; // view (32..63, 32..63)
+    window->LastHoverX = window->LastHoverY = -1;
+    window->picScreen_MouseMove(0, 0, 33, 33);
+    EXPECT_EQ(Me().HoverText, "Epee");
+    EXPECT_EQ(Me().HoverX, 33);
+    // Within the tile: the mouse position follows, the text keeps the place it was taken at.
+    window->picScreen_MouseMove(0, 0, 50, 40);
+    EXPECT_EQ(MouseViewX, 50);
+    EXPECT_EQ(Me().HoverX, 33);
+    EXPECT_EQ(Me().HoverY, 33 + 16);
+    // The next tile holds nothing.
+    window->picScreen_MouseMove(0, 0, 70, 40);
+    EXPECT_EQ(Me().HoverText, "");
+    GroundItems[1] = GroundItem{};
+}
+
 TEST_F(GameViewMouse, PressesSearchOrTeleport) {
     WorldMaps[1].Cell(4, 3).Attribute = 1; // blocked
     struct Case {
