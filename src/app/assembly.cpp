@@ -62,6 +62,11 @@ ClientStartupWindows g_startupWindows;
 LoginRoadWindows g_loginWindows;
 PanelTextWindows g_textWindows;
 
+// The main game window is the real game panels and view windows; it is loaded hidden at start-up
+// (and on first use where a test runs without the start-up).
+GamePanels& RealGamePanels() { return MainGameWindow(); }
+GameViewWindows& RealViewWindows() { return MainGameWindow(); }
+
 } // namespace
 
 void InstallClientWindows() {
@@ -71,6 +76,8 @@ void InstallClientWindows() {
     SetTextWindows(&g_textWindows);
     SetLoginWindows(&g_loginWindows);
     SetStartupWindows(&g_startupWindows);
+    SetRealGamePanels(RealGamePanels);
+    SetRealViewWindows(RealViewWindows);
 }
 
 void AssembleClient() {

@@ -67,6 +67,19 @@ void ShowDeathWindowWhenDown(GameViewWindows* w) {
     w->ShowDeathWindow(m.top + 4460, m.left + 3000);
 }
 
+} // namespace
+
+GluedPlace GluedPlaceOf(GluedWindow window, const TwipsRect& main) {
+    const int bottom = main.top + main.height, right = main.left + main.width;
+    switch (window) {
+    case GluedWindow::FrmMenuPlayer: return {bottom - 480, right - 500};
+    case GluedWindow::Menuico: return {bottom - 650, right - 5450};
+    default: return {bottom - 6000, right - 9500};
+    }
+}
+
+namespace {
+
 // The floating windows follow the main game window; they are moved only when it moved.
 void GlueWindows(CompositionState& s, GameViewWindows* w) {
     if (!w) return;
@@ -78,12 +91,11 @@ void GlueWindows(CompositionState& s, GameViewWindows* w) {
         s.mainLeft = m.left;
         s.mainHeight = m.height;
         s.mainWidth = m.width;
-        const int bottom = m.top + m.height, right = m.left + m.width;
-        w->MoveGlued(GluedWindow::FrmMenuPlayer, bottom - 480, right - 500);
-        w->MoveGlued(GluedWindow::Menuico, bottom - 650, right - 5450);
-        for (GluedWindow g : {GluedWindow::boutique, GluedWindow::QueteC, GluedWindow::DemandeTP,
-                              GluedWindow::Lettre, GluedWindow::photo})
-            w->MoveGlued(g, bottom - 6000, right - 9500);
+        for (GluedWindow g : {GluedWindow::FrmMenuPlayer, GluedWindow::Menuico, GluedWindow::boutique,
+                              GluedWindow::QueteC, GluedWindow::DemandeTP, GluedWindow::Lettre, GluedWindow::photo}) {
+            const GluedPlace at = GluedPlaceOf(g, m);
+            w->MoveGlued(g, at.top, at.left);
+        }
     }
     const int quests = Characters[LocalSlot].QuestCount;
     if (w->HudVisible()) {

@@ -229,16 +229,12 @@ void UnloadInventoryWindow() {
 }
 
 bool ToggleInventoryWindow() {
-    if (QWidget* auction = LoadedWindow("FrmHDV"); auction && auction->isVisible()) return false;
     FrmInv& inv = InventoryWindow();
     if (inv.isVisible()) {
-        PlaySfx("MENU_Fermer.wav");
         inv.hide();
         return false;
     }
     PlaceAndShow(inv, 200);
-    PlaySfx("MENU_Valider.wav");
-    RefreshInventoryWindows();
     return true;
 }
 

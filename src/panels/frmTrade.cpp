@@ -206,12 +206,16 @@ boutique* LoadedShopMenuWindow() {
     return g_menu.Loaded();
 }
 
+void ShowShopMenuWindow(QWidget* owner) {
+    boutique& menu = ShopMenuWindow();
+    menu.SetSkin("Themes/D/26.yrk");
+    menu.ShowOwned(owner);
+}
+
 void OpenShopMenu(int32_t shopNum) {
     if (Characters.Contains(LocalSlot)) Characters[LocalSlot].TradeShop = shopNum;
     PlaySfx("MENU_Valider.wav");
-    boutique& menu = ShopMenuWindow();
-    menu.SetSkin("Themes/D/26.yrk");
-    menu.ShowOwned(LoadedMainGameWindow());
+    ShowShopMenuWindow(LoadedMainGameWindow());
 }
 
 } // namespace client

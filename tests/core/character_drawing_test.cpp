@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "support/fake_view_windows.h"
 
 #include "core/character_drawing.h"
 #include "core/game_text.h"
@@ -95,7 +96,7 @@ TEST_F(CharacterDrawingTest, MeleeShowsFourFramesThenTheBodyAgain) {
 }
 
 TEST_F(CharacterDrawingTest, TransformationRunsTenFramesThenStopsTheShake) {
-    struct Windows : GameViewWindows {
+    struct Windows : test::FakeViewWindows {
         int stops = 0;
         void StopScreenShake() override { ++stops; }
     } windows;

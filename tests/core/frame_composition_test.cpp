@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "support/fake_view_windows.h"
 
 #include "core/frame_composition.h"
 #include "core/game_text.h"
@@ -149,7 +150,7 @@ TEST_F(FrameCompositionTest, AttributeLettersOfTheEditor) {
 
 // The floating windows follow the main window, and are moved only when it moved.
 TEST_F(FrameCompositionTest, GluedWindowsMoveOnlyWithTheMainWindow) {
-    struct Windows : GameViewWindows {
+    struct Windows : test::FakeViewWindows {
         TwipsRect main{1000, 2000, 7290, 10710};
         int moves = 0, lastTop = 0, lastLeft = 0;
         std::vector<std::string> labels;
