@@ -4,6 +4,8 @@
 #include "core/numbers.h"
 #include "core/startup.h"
 #include "editors/admin_handlers.h"
+#include "editors/frmEditeurQuetes.h"
+#include "editors/map_editing.h"
 #include "net/handlers.h"
 #include "panels/Amy.h"
 #include "panels/FrmMort.h"
@@ -62,6 +64,11 @@ ClientStartupWindows g_startupWindows;
 LoginRoadWindows g_loginWindows;
 PanelTextWindows g_textWindows;
 
+// The main game window is the real game panels and view windows; it is loaded hidden at start-up
+// (and on first use where a test runs without the start-up).
+GamePanels& RealGamePanels() { return MainGameWindow(); }
+GameViewWindows& RealViewWindows() { return MainGameWindow(); }
+
 } // namespace
 
 void InstallClientWindows() {
@@ -71,6 +78,9 @@ void InstallClientWindows() {
     SetTextWindows(&g_textWindows);
     SetLoginWindows(&g_loginWindows);
     SetStartupWindows(&g_startupWindows);
+    SetRealGamePanels(RealGamePanels);
+    SetRealViewWindows(RealViewWindows);
+    QuestPointPick = PickQuestPoint;
 }
 
 void AssembleClient() {
