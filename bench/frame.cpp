@@ -3,6 +3,7 @@
 // game view widget, plus the key-settings check of a pass. Goals: 2.5 ms, and at most 1.5x a
 // reference loop that does only the same blits into a buffer of the same size. Also prints how
 // many allocations one frame makes (goal: none).
+#include "app/assembly.h"
 #include "core/camera.h"
 #include "core/definitions.h"
 #include "core/frame_composition.h"
@@ -169,6 +170,7 @@ public:
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    client::InstallClientWindows();
     benchmark::Initialize(&argc, argv);
     BuildWorld();
     for (int i = 0; i < 3; ++i) ComposeOnce(); // the first frames set the windows' labels

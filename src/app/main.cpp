@@ -1,6 +1,6 @@
-// The client executable: the application object (with the last-resort trap), then the client's own
-// start-up.
-#include "core/startup.h"
+// The client executable: the application object (with the last-resort trap at the event loop), then
+// the assembled client.
+#include "app/assembly.h"
 #include "platform/client_application.h"
 
 #include <cstdlib>
@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
     // session the client runs through XWayland.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     client::ClientApplication app(argc, argv);
-    client::SetLastResortEnd(client::ShutdownClient);
-    client::Main();
+    client::AssembleClient();
     return app.exec();
 }

@@ -6,7 +6,7 @@
 #include "core/game_view_windows.h"
 #include "core/map_drawing.h"
 #include "core/play_loop.h"
-#include "panels/npc_text.h"
+#include "core/text_windows.h"
 
 #include <charconv>
 
@@ -315,7 +315,7 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             else DrawNpcBody(npc);
             DrawNpcLogo(npc);
         }
-        RevealNpcText();
+        Texts().RevealNpcText();
         if (Characters[LocalSlot].TargetPlayer == LocalSlot) DrawPlayerTargetMarker(LocalSlot);
         if (Characters[LocalSlot].Sprite == 67) DrawPlayerKnockout(LocalSlot);
         else DrawPlayerBody(LocalSlot);

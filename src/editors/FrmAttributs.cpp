@@ -3,7 +3,7 @@
 #include "core/limits.h"
 #include "editors/attribute_dialog.h"
 #include "editors/map_editing.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 #include "screens/click_label.h"

@@ -3,7 +3,7 @@
 #include "core/play_state.h"
 #include "net/map_upload.h"
 #include "platform/dialogs.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 #include "screens/click_label.h"

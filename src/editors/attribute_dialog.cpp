@@ -1,6 +1,6 @@
 #include "editors/attribute_dialog.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "editors/frmBClass.h"
 #include "editors/frmBDir.h"
 #include "editors/frmBguilde.h"

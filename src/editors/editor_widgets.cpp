@@ -1,7 +1,7 @@
 // The data editors' shared frame, labels, bars and sound list.
 #include "editors/editor_widgets.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "platform/paths.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"

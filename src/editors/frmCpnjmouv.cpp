@@ -1,6 +1,6 @@
 #include "editors/frmCpnjmouv.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
 #include "core/limits.h"
 #include "core/numbers.h"
@@ -10,7 +10,7 @@
 #include "editors/map_editing.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 #include "screens/click_label.h"

@@ -3,7 +3,7 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"

@@ -2,7 +2,7 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/numbers.h"
 #include "net/framing.h"
 #include "net/login_messages.h"

@@ -1,7 +1,7 @@
 #include "editors/frmMapEditor.h"
 
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
 #include "core/graphics_counts.h"
 #include "core/map_cache.h"
@@ -16,7 +16,7 @@
 #include "net/framing.h"
 #include "net/map_upload.h"
 #include "platform/dialogs.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"

@@ -1,13 +1,13 @@
 #include "editors/frmMapReport.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/numbers.h"
 #include "core/player_table.h"
 #include "net/framing.h"
 #include "net/map_upload.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/dialogs.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "core/numbers.h"
 #include "editors/editing_exchange.h"

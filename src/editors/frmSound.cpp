@@ -4,7 +4,7 @@
 #include "editors/map_editing.h"
 #include "platform/events.h"
 #include "platform/paths.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 

@@ -6,7 +6,9 @@
 #include "net/framing.h"
 #include "platform/host_info.h"
 #include "platform/ini.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
+
+#include <cstdio>
 
 namespace client {
 std::array<std::string, 4> ClientTokens() {
@@ -47,6 +49,23 @@ void SendCharacterCreation(std::string_view characterName, int characterNumber, 
 
 void SendCharacterChoice(int slot) {
     SendMessage("usagatovel", {slot});
+}
+
+std::string addressMac() {
+    auto bytes = AdapterHardwareAddress();
+    return bytes ? MakeMacAddress(*bytes, "-") : std::string();
+}
+
+std::string MakeMacAddress(const std::vector<uint8_t>& bytes, std::string_view separator) {
+    if (bytes.size() != 6) return {};
+    std::string out;
+    for (size_t i = 0; i < 6; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", bytes[i]);
+        if (i) out += separator;
+        out += pair;
+    }
+    return out;
 }
 
 } // namespace client

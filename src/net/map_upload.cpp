@@ -7,7 +7,7 @@
 #include "core/sound.h"
 #include "net/admin_senders.h"
 #include "net/connection.h"
-#include "panels/frmInfoBulle.h"
+#include "core/text_windows.h"
 #include "platform/events.h"
 
 #include <string>

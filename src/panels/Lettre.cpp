@@ -1,6 +1,6 @@
 #include "panels/Lettre.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "panels/hud_standins.h"
 #include "panels/social_controls.h"
 #include "platform/plain_text.h"

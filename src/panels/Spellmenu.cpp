@@ -1,7 +1,7 @@
 #include "panels/Spellmenu.h"
 
 #include "core/definitions.h"
-#include "core/enter_world.h"
+#include "panels/enter_world.h"
 #include "core/fixed_text.h"
 #include "core/numbers.h"
 #include "core/picture_file.h"

@@ -1,7 +1,7 @@
 // The main game window's answers for the death window (the play loop asks whether it shows and
 // shows it when the local player lies knocked out), for the picture window of a picture item and
 // for the letter window.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "panels/FrmMort.h"
 #include "panels/Lettre.h"
 #include "panels/photo.h"

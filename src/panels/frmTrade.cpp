@@ -1,13 +1,13 @@
 #include "panels/frmTrade.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "core/sound.h"
 #include "net/framing.h"
 #include "panels/FrmInv.h"
 #include "panels/InvDesc.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "platform/plain_text.h"
 #include "platform/window_slot.h"
 

@@ -9,7 +9,7 @@
 #include "panels/Lettre.h"
 #include "panels/photo.h"
 #include "panels/SpellMacro.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QLabel>

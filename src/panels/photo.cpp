@@ -1,6 +1,6 @@
 #include "panels/photo.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "panels/hud_standins.h"
 #include "panels/social_controls.h"
 #include "platform/paths.h"

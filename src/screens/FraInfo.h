@@ -6,7 +6,7 @@
 #pragma once
 
 #include "panels/FrmInv.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 // never unloaded while the client runs: closing it ends the client.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/background_animation.h"
 #include "screens/click_label.h"
 #include "screens/ucAniGIF.h"

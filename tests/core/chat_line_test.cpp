@@ -1,5 +1,5 @@
 #include "core/definitions.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "panels/chat.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/text_encoding.h"

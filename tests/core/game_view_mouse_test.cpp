@@ -1,5 +1,5 @@
 #include "core/camera.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
 #include "support/scripted_dialogs.h"
 #include "support/world_fixture.h"

@@ -1,4 +1,4 @@
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 
 #include "platform/text_encoding.h"
 #include "support/world_fixture.h"

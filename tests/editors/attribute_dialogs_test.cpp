@@ -2,7 +2,7 @@
 // cancelling write, the values written as a control changes, and the warp dialog's map box.
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "editors/attribute_dialog.h"
 #include "editors/frmBClass.h"

@@ -3,7 +3,7 @@
 // cancelling, which asks for the item list once and writes nothing.
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "core/sheets.h"
 #include "editors/editing_exchange.h"

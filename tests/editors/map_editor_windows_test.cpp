@@ -2,7 +2,7 @@
 // picked with the mouse, the mode buttons, the layer toolbar's options and commands, the attribute
 // chooser, quitting with and without saving (the whole map's exact bytes), and the restore button.
 #include "core/camera.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"
 #include "core/map_cache.h"

@@ -7,7 +7,7 @@
 #include "editors/frmMapProperties.h"
 #include "editors/frmMapReport.h"
 #include "net/dispatch.h"
-#include "net/handlers.h"
+#include "editors/admin_handlers.h"
 #include "net/map_upload.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/text_encoding.h"

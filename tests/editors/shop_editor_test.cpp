@@ -2,7 +2,7 @@
 // sent on save with the repair item only when the shop repairs, and cancelling sending nothing.
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "editors/editing_exchange.h"
 #include "editors/frmShopEditor.h"

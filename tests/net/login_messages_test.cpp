@@ -5,7 +5,7 @@
 
 #include "core/definitions.h"
 #include "core/play_loop.h"
-#include "core/enter_world.h"
+#include "panels/enter_world.h"
 #include "core/world_map.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -14,7 +14,7 @@
 #include "screens/FraWAIT.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 #include "support/login_fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"

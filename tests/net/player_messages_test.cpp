@@ -2,7 +2,7 @@
 // window, and how hostile values end in the reception error box.
 #include "support/dispatch_parts.h"
 #include "core/definitions.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "core/play_state.h"
 #include "core/player_table.h"

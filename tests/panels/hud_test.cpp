@@ -1,5 +1,5 @@
 // The HUD's bars and effect countdowns, the icon bar's hot spots and its toggle.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/game_panels.h"
 #include "core/sound.h"
 #include "net/connection.h"

@@ -3,7 +3,7 @@
 #include "panels/FrmInv.h"
 #include "panels/InvDesc.h"
 #include "panels/frmInfoBulle.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "core/play_state.h"
 #include "platform/process.h"
 #include "platform/text_encoding.h"

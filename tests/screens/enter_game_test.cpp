@@ -21,7 +21,7 @@
 #include "sample_folder.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 #include "support/fake_sound.h"
 #include "support/http_server.h"
 #include "support/login_fakes.h"

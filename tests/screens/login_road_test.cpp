@@ -4,7 +4,7 @@
 // the game.
 #include "client_tokens.h"
 #include "core/definitions.h"
-#include "core/enter_world.h"
+#include "panels/enter_world.h"
 #include "core/play_loop.h"
 #include "core/player_table.h"
 #include "net/connection.h"
@@ -19,7 +19,7 @@
 #include "screens/FraNewPers.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 #include "support/login_fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/server_fixture.h"

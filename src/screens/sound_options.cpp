@@ -1,4 +1,4 @@
-#include "core/sound_options.h"
+#include "screens/sound_options.h"
 
 #include "core/numbers.h"
 #include "platform/ini.h"

@@ -25,7 +25,7 @@
 #include "panels/FrmInvJoueur.h"
 #include "panels/frminfo.h"
 #include "net/dispatch.h"
-#include "net/handlers.h"
+#include "editors/admin_handlers.h"
 #include "platform/error.h"
 #include "platform/text_encoding.h"
 

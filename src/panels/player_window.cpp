@@ -1,4 +1,4 @@
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 
 #include "core/scrambler.h"
 #include "core/sound.h"

@@ -1,4 +1,4 @@
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 
 #include "core/definitions.h"
 #include "core/game_keys.h"

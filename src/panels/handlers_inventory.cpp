@@ -6,16 +6,16 @@
 // ("refreshhdv", "hdvitempage", "hdvvente") live in net/auction_messages.
 #include "core/definitions.h"
 #include "core/player_table.h"
-#include "net/auction_messages.h"
+#include "panels/auction_messages.h"
 #include "net/dispatch.h"
-#include "net/handlers.h"
-#include "core/frmQuorin.h"
+#include "panels/panel_handlers.h"
+#include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "panels/FrmCoffre.h"
 #include "panels/FrmInv.h"
 #include "panels/frmTrade.h"
 #include "panels/frmfusionobjet.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "platform/error.h"
 
 namespace client {

@@ -1,5 +1,5 @@
 // Item kinds, the item tooltip's contents, ground-item lookups and the tile hover label.
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 
 #include "core/fixed_text.h"
 #include "core/numbers.h"

@@ -2,11 +2,11 @@
 // friends window, the player lists, the guild windows and their invitation, the tournament, the
 // ranking, the world map and the VIP credits. A list message is checked against the fields present
 // before any list is touched: a count beyond them ends in the reception error and changes nothing.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "editors/frmadmin.h"
 #include "net/dispatch.h"
-#include "net/handlers.h"
+#include "panels/panel_handlers.h"
 #include "panels/Amy.h"
 #include "panels/FrmDuo.h"
 #include "panels/FrmGuild.h"

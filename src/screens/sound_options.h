@@ -3,9 +3,9 @@
 // box (any number but 0 checks it); a missing or non-numeric key never stops anything.
 #pragma once
 
-namespace client {
+#include "core/client_state.h" // kAccountIni
 
-inline constexpr const char* kAccountIni = "Config/Account.ini";
+namespace client {
 
 // Sets each box from its key; a missing or non-numeric key leaves that box as it is.
 void LoadSoundOptions();

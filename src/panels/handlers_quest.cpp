@@ -7,14 +7,14 @@
 // field is checked before anything changes: a bad one raises error 9 (6 for an overflowing number)
 // and takes the reception error path.
 #include "core/definitions.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "core/numbers.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "net/dispatch.h"
 #include "net/framing.h"
-#include "net/handlers.h"
+#include "panels/panel_handlers.h"
 #include "panels/FrmQuetes.h"
 #include "panels/FrmtxtQ.h"
 #include "panels/QueteIcone.h"

@@ -11,7 +11,7 @@
 #include "core/sound.h"
 #include "net/dispatch.h"
 #include "net/framing.h"
-#include "net/handlers.h"
+#include "panels/panel_handlers.h"
 #include "net/login_messages.h"
 #include "panels/chat.h"
 #include "panels/frmInfoBulle.h"

@@ -1,8 +1,8 @@
-#include "core/enter_world.h"
+#include "panels/enter_world.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/graphics_counts.h"
 #include "core/numbers.h"
 #include "core/picture_file.h"
@@ -25,7 +25,7 @@
 #include "platform/text_encoding.h"
 #include "screens/Chargement.h"
 #include "screens/frmMainMenu.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 
 #include <cmath>
 

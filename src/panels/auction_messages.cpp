@@ -1,11 +1,11 @@
-#include "net/auction_messages.h"
+#include "panels/auction_messages.h"
 
 #include "core/game_panels.h"
 #include "net/dispatch.h"
 #include "net/framing.h"
 #include "panels/FrmHDV.h"
 #include "panels/auction_rules.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "platform/error.h"
 
 #include <array>
