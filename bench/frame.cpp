@@ -4,6 +4,7 @@
 // reference loop that does only the same blits into a buffer of the same size. Also prints how
 // many allocations one frame makes (goal: none).
 #include "app/assembly.h"
+#include "support/fake_view_windows.h"
 #include "core/camera.h"
 #include "core/definitions.h"
 #include "core/frame_composition.h"
@@ -58,7 +59,7 @@ Surface MakeSheet(int w, int h, int cell) {
     return s;
 }
 
-class BenchWindows : public GameViewWindows {
+class BenchWindows : public test::FakeViewWindows {
 public:
     SurfaceView* view = nullptr;
     int ViewWidth() override { return kViewWidth; }

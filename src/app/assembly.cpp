@@ -4,6 +4,8 @@
 #include "core/numbers.h"
 #include "core/startup.h"
 #include "editors/admin_handlers.h"
+#include "editors/frmEditeurQuetes.h"
+#include "editors/map_editing.h"
 #include "net/handlers.h"
 #include "panels/Amy.h"
 #include "panels/FrmMort.h"
@@ -63,6 +65,11 @@ ClientStartupWindows g_startupWindows;
 LoginRoadWindows g_loginWindows;
 PanelTextWindows g_textWindows;
 
+// The main game window is the real game panels and view windows; it is loaded hidden at start-up
+// (and on first use where a test runs without the start-up).
+GamePanels& RealGamePanels() { return MainGameWindow(); }
+GameViewWindows& RealViewWindows() { return MainGameWindow(); }
+
 } // namespace
 
 void InstallClientWindows() {
@@ -72,6 +79,9 @@ void InstallClientWindows() {
     SetTextWindows(&g_textWindows);
     SetLoginWindows(&g_loginWindows);
     SetStartupWindows(&g_startupWindows);
+    SetRealGamePanels(RealGamePanels);
+    SetRealViewWindows(RealViewWindows);
+    QuestPointPick = PickQuestPoint;
     // An error that escapes into the event loop ends the client through its own shutdown.
     SetLastResortEnd(ShutdownClient);
 }

@@ -1,5 +1,5 @@
-// The client executable: the application object (with the last-resort trap at the event loop), then
-// the assembled client.
+// The client executable: the application object (with the last-resort trap), then the assembled
+// client.
 #include "app/assembly.h"
 #include "platform/client_application.h"
 

@@ -53,7 +53,8 @@ void UnloadInventoryWindow();
 
 // The INV icon and the inventory key: hides a visible inventory, or places and shows a hidden one
 // (bottom 200 twips above the main window's bottom, right edge 200 twips left of its right edge).
-// Does nothing while the auction house is visible. True when it opened the window.
+// True when it opened the window. The callers leave it alone while the auction house is visible,
+// play the opening or closing sound and then refresh the inventory windows.
 bool ToggleInventoryWindow();
 // The shop-zone menu's sell choice: shows the inventory 1000 twips above the main window's bottom
 // (it never hides it).
@@ -72,12 +73,14 @@ void FillInventoryIcons();
 enum class WornPicture { Shield, Weapon, Helmet, Armor, Paperdoll, Vip };
 inline std::function<void(WornPicture, const QImage&)> ShowWornPicture;
 
-// The drop-quantity dialog: the currency's name, the typed quantity, OK and close. Unloaded after
-// each use (hidden at once, destroyed when it is next opened, so its own handlers never run in a
-// deleted window).
+// The drop-quantity dialog: the currency's name, the typed quantity, OK and close. It drops the
+// inventory slot it was opened for: the dialog is modeless, so the player may select another slot
+// while it is open. Unloaded after each use (hidden at once, destroyed when it is next opened, so
+// its own handlers never run in a deleted window).
 class FrmJeter : public PlayerWindow {
 public:
     FrmJeter();
+    int32_t Slot = 0; // the inventory slot (1..24) that OK drops
     QLabel* lblname;
     QLineEdit* lblquantite;
     ActionLabel* Label3; // OK
@@ -87,8 +90,8 @@ public:
     void Label2_Click();
 };
 
-// A fresh dialog, placed centred on the main game window.
-FrmJeter& DropQuantityWindow();
+// A fresh dialog for inventory slot `slot`, placed centred on the main game window.
+FrmJeter& DropQuantityWindow(int32_t slot);
 // The open dialog, or nullptr.
 FrmJeter* OpenDropQuantityWindow();
 

@@ -9,7 +9,7 @@
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "net/framing.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/plain_text.h"

@@ -14,7 +14,7 @@
 #include "net/login_messages.h"
 #include "panels/FrmPlayer.h"
 #include "panels/QueteIcone.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "panels/FrmInv.h"
 #include "panels/FrmMenuPlayer.h"
 #include "panels/Menuico.h"

@@ -1,6 +1,7 @@
 #include "panels/frmQuorin.h"
 
 #include "core/definitions.h"
+#include "core/frame_composition.h"
 #include "core/game_keys.h"
 #include "core/numbers.h"
 #include "core/play_state.h"
@@ -10,6 +11,9 @@
 #include "core/startup.h"
 #include "net/framing.h"
 #include "panels/FrmHDV.h"
+#include "panels/FrmInv.h"
+#include "panels/frmTrade.h"
+#include "screens/frmMainMenu.h"
 #include "panels/FrmPlayer.h"
 #include "panels/Spellmenu.h"
 #include "panels/frmInfoBulle.h"
@@ -144,13 +148,11 @@ frmQuorin::frmQuorin() : PlayerWindow("frmQuorin") {
     InstallHeldKeyFilter();
     // Sees every key and mouse event of the application first: the key preview and the labels.
     qApp->installEventFilter(this);
-    SetViewWindows(this);
-    SetGamePanels(this);
 }
 
 frmQuorin::~frmQuorin() {
+    // A test that set this window as its own fake gets the real ones back.
     if (ViewWindows() == this) SetViewWindows(nullptr);
-    if (&Panels() == this) SetGamePanels(nullptr);
 }
 
 void frmQuorin::Form_Load() {
@@ -364,6 +366,8 @@ void frmQuorin::quorinmouve_Timer() {
     }
 }
 
+void frmQuorin::StartScreenShake() { quorinmouve->start(); }
+
 void frmQuorin::StopScreenShake() {
     quorinmouve->stop();
     picScreen->move(kViewLeft, picScreen->y());
@@ -400,6 +404,10 @@ void frmQuorin::ShowView() {
 void frmQuorin::Present(const Surface& backBuffer, int marginX, int marginY) {
     picScreen->Present(backBuffer, marginX, marginY);
 }
+// Unloaded, not hidden: a later load of the sheets (a lost display mode) finds no loading window to
+// show again during the game.
+void frmQuorin::UnloadLoadingWindow() { client::UnloadLoadingWindow(); }
+
 TwipsRect frmQuorin::MainWindow() { return TwipsRect{TopTwips(), LeftTwips(), HeightTwips(), WidthTwips()}; }
 void frmQuorin::HideMainWindow() { hide(); }
 
@@ -407,6 +415,11 @@ void frmQuorin::MoveGlued(GluedWindow window, int top, int left) {
     static constexpr const char* kNames[] = {"FrmMenuPlayer", "Menuico", "boutique", "QueteC",
                                              "DemandeTP",     "Lettre",  "photo"};
     if (QWidget* w = LoadedWindow(kNames[static_cast<int>(window)])) MoveToTwips(w, left, top);
+}
+
+void frmQuorin::GlueNow(GluedWindow window) {
+    const GluedPlace at = GluedPlaceOf(window, MainWindow());
+    MoveGlued(window, at.top, at.left);
 }
 
 // The character sheet's labels that the loop keeps current; the others belong to windows that
@@ -421,11 +434,18 @@ void frmQuorin::SetLabel(LoopLabel label, std::string_view text) {
         break;
     case LoopLabel::Currency:
         SetLabelText(CharacterSheetWindow().lblpiece, text);
+        if (FrmHDV* auction = LoadedAuctionHouseWindow()) {
+            SetLabelText(auction->TavosAchat, text);
+            SetLabelText(auction->TavosVendre, text);
+        }
         break;
     case LoopLabel::HudLevel:
+        SetLabelText(PlayerHudWindow().lbllevel, text);
         break;
     }
 }
+
+void frmQuorin::SetHudFace(int sprite) { PlayerHudWindow().ShowFace(sprite); }
 
 // --- panels the main window owns ---
 
@@ -436,6 +456,25 @@ bool frmQuorin::ToggleOptionsWindow() {
 void frmQuorin::ToggleInfoWindow() {
     client::ToggleInfoWindow();
 }
+
+bool frmQuorin::ToggleInventoryWindow() { return client::ToggleInventoryWindow(); }
+
+void frmQuorin::RefreshInventoryWindows() { client::RefreshInventoryWindows(); }
+
+void frmQuorin::HidePanelsOnEscape() {
+    for (std::string_view name : {"chat", "listjoueur", "FraInfo", "FrmInv", "InvDesc", "FrmOptions", "frmCarte",
+                                  "FrmQuetes", "Amy"})
+        if (QWidget* w = LoadedWindow(name)) w->hide();
+    Shape1->hide();
+    if (QWidget* w = LoadedWindow("gestiontouchesS")) w->hide();
+}
+
+void frmQuorin::HideStepWindows() {
+    for (std::string_view name : {"DemandeTP", "boutique", "frmTrade"})
+        if (QWidget* w = LoadedWindow(name)) w->hide();
+}
+
+void frmQuorin::ShowShopMenu() { ShowShopMenuWindow(this); }
 
 bool frmQuorin::AuctionVisible() {
     return AuctionHouseVisible();
@@ -495,7 +534,7 @@ bool frmQuorin::eventFilter(QObject* watched, QEvent* event) {
                            type == QEvent::MouseButtonRelease;
         if (!mouse) return false;
         auto* e = static_cast<QMouseEvent*>(event);
-        if (type == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonPress) {
             Picture1_MouseDown(qRound(e->position().x()), qRound(e->position().y()));
             return true;
         }

@@ -142,14 +142,25 @@ public:
     TwipsRect MainWindow() override;
     void HideMainWindow() override;
     void MoveGlued(GluedWindow window, int top, int left) override;
+    // Puts a glued window at its place beside this window now.
+    void GlueNow(GluedWindow window);
+    void UnloadLoadingWindow() override;
+    void StartScreenShake() override;
     void StopScreenShake() override;
     void SetLabel(LoopLabel label, std::string_view text) override;
+    void SetHudFace(int sprite) override;
     void SetMacroTooltip(int n, std::string_view text) override;
 
     // What the game keys ask of the windows the main window owns.
     bool ToggleOptionsWindow() override;
     void ToggleInfoWindow() override;
     bool TakeGameScreenshot() override;
+    // The inventory and the windows that close around it, the step windows and the shop-zone menu.
+    bool ToggleInventoryWindow() override;
+    void RefreshInventoryWindows() override;
+    void HidePanelsOnEscape() override;
+    void HideStepWindows() override;
+    void ShowShopMenu() override;
     // The world map and the teleport question (panels/world_map_panels.cpp).
     bool ToggleWorldMap() override;
     void HideWorldMap() override;

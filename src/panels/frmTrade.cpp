@@ -40,14 +40,6 @@ void SetColouredText(QLabel* label, std::string_view text, int32_t systemColour)
     label->setPalette(p);
 }
 
-// A window whose top-left corner left the screen comes back to the screen's centre.
-void KeepOnScreen(QWidget* w) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect s = screen->geometry();
-    if (w->x() > s.width() || w->y() > s.height()) w->move(s.width() / 2, s.height() / 2);
-}
-
 } // namespace
 
 frmTrade::frmTrade() : PlayerWindow("frmTrade") {
@@ -206,12 +198,16 @@ boutique* LoadedShopMenuWindow() {
     return g_menu.Loaded();
 }
 
+void ShowShopMenuWindow(QWidget* owner) {
+    boutique& menu = ShopMenuWindow();
+    menu.SetSkin("Themes/D/26.yrk");
+    menu.ShowOwned(owner);
+}
+
 void OpenShopMenu(int32_t shopNum) {
     if (Characters.Contains(LocalSlot)) Characters[LocalSlot].TradeShop = shopNum;
     PlaySfx("MENU_Valider.wav");
-    boutique& menu = ShopMenuWindow();
-    menu.SetSkin("Themes/D/26.yrk");
-    menu.ShowOwned(LoadedMainGameWindow());
+    ShowShopMenuWindow(LoadedMainGameWindow());
 }
 
 } // namespace client

@@ -67,6 +67,8 @@ public:
 
 boutique& ShopMenuWindow();
 boutique* LoadedShopMenuWindow();
+// The shop-zone menu with its skin, shown owned by `owner`.
+void ShowShopMenuWindow(QWidget* owner);
 // The action key on a sale zone: TradeShop = `shopNum`, then the menu shows.
 void OpenShopMenu(int32_t shopNum);
 

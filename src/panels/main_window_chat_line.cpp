@@ -43,6 +43,8 @@ void frmQuorin::ActivateChatLine() {
 }
 
 void frmQuorin::OpenChatBox() {
+    // Chatting counts as activity: a player who only chats is not taken for idle.
+    if (Characters.Contains(LocalSlot)) Characters[LocalSlot].IdleCount = 0;
     OpenChatWindow();
     ActivateChatLine();
 }

@@ -3,7 +3,7 @@
 #include "panels/frmQuorin.h"
 #include "panels/DemandeTP.h"
 #include "panels/frmCarte.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 
 #include <algorithm>
 

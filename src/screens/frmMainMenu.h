@@ -85,6 +85,8 @@ class FraNew;
 class FraCle;
 FraWAIT* WaitBoxWindow();
 Chargement* LoadingWindow();
+// The loading window unloaded when it is loaded (the play loop starts).
+void UnloadLoadingWindow();
 fraPers* CharacterChoiceWindow();
 FraNewPers* CharacterCreationWindow();
 FraNew* AccountCreationWindow();

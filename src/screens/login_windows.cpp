@@ -99,6 +99,10 @@ FraCle* PasswordChangeWindow() {
     return g_passwordChange;
 }
 
+void UnloadLoadingWindow() {
+    Unload(g_loading);
+}
+
 void UnloadLoginRoadWindows() {
     Unload(g_creation);
     Unload(g_choice);

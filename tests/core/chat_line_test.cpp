@@ -1,11 +1,20 @@
 #include "core/definitions.h"
+#include "core/sound.h"
+#include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
 #include "panels/chat.h"
+#include "panels/listjoueur.h"
+#include "screens/click_label.h"
+#include "platform/ini.h"
+#include "support/fake_sound.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/text_encoding.h"
 #include "support/world_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -66,7 +75,8 @@ TEST_F(ChatLine, EachPrefixAndCommandSendsItsMessage) {
         {"*la guilde", 0, {"guildemsg|la guilde|$"}, ""},
         {"!Chloe salut toi", 0, {"playermsg|Chloe|salut toi|$"}, ""},
         {"!Chloe", 0, {}, "Utiliser: !nomjoueur msgici"},
-        {"!Chloe   ", 0, {}, "Utiliser: !nomjoueur msgici"},
+        {"!Chloe ", 0, {}, "Utiliser: !nomjoueur msgici"},
+        {"!Chloe   ", 0, {"playermsg|Chloe|  |$"}, ""},
         {"/r 42", 0, {"repquizz|42$"}, ""},
         {"/rien", 0, {"repquizz|en$"}, ""},
         {"/R 42", 0, {"checkcommands|/R 42|$"}, ""},
@@ -157,16 +167,76 @@ TEST_F(ChatLine, KeyDownCopiesTheLineBeforeTheKeyActs) {
 }
 
 TEST_F(ChatLine, PressingTheLineOpensTheChatWindowInChatMode) {
-    window->txtMyTextBox_MouseDown();
+    window->SetGeometryTwips(1500, 900, 10710, 7290);
+    Me().IdleCount = 40;
+    // A real press on the line.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), window->txtMyTextBox->mapToGlobal(QPointF(3, 3)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->txtMyTextBox, &press);
     ASSERT_NE(LoadedChatWindow(), nullptr);
-    EXPECT_FALSE(LoadedChatWindow()->isHidden());
+    chat& opened = *LoadedChatWindow();
+    EXPECT_FALSE(opened.isHidden());
     EXPECT_EQ(Me().ChatActive, 1);
+    EXPECT_EQ(Me().IdleCount, 0);
     EXPECT_FALSE(window->txtMyTextBox->isHidden());
+    EXPECT_FALSE(window->Shape1->isHidden());
+    // Against the main window's lower left corner.
+    EXPECT_EQ(opened.pos(), QPoint(TwipsToPixels(window->LeftTwips() + ChatLeftOffset),
+                                   TwipsToPixels(window->TopTwips() + window->HeightTwips() - opened.HeightTwips() -
+                                                 ChatBottomOffset)));
+    // Pressed again while it is open (dimmed by a minimise): brought back to full alpha, not moved.
+    SetWindowTransparency(&opened, 100);
+    opened.move(opened.pos() + QPoint(40, 0));
+    const QPoint moved = opened.pos();
+    window->txtMyTextBox_MouseDown();
+    EXPECT_DOUBLE_EQ(opened.windowOpacity(), 1.0);
+    EXPECT_EQ(opened.pos(), moved);
 
     LoadedChatWindow()->Label4_Click();
     EXPECT_TRUE(LoadedChatWindow()->isHidden());
     EXPECT_EQ(Me().ChatActive, 0);
     EXPECT_TRUE(window->txtMyTextBox->isHidden());
+}
+
+TEST_F(ChatLine, TheChatWindowsTabsCloseButtonsAndPlayerList) {
+    test::FakeSoundDevice sound;
+    ASSERT_TRUE(PutIniValue("CONFIG", "Sound", "1", "Config/Account.ini"));
+    for (const char* f : {"SFX/MENU_Fermer.wav", "SFX/MENU_Valider.wav"}) dir.Write(f, "RIFF");
+    ASSERT_TRUE(InitSound());
+    const char* partners[] = {"", "Ana", "Bea", "Cid"};
+    for (int tab = 1; tab <= 3; ++tab) Me().ChatPartners[tab] = partners[tab];
+    chat& w = ChatWindow();
+
+    // Each tab's close label asks the server to end that conversation.
+    for (ClickLabel* close : {w.Label1, w.Label2, w.Label3}) emit close->clicked();
+    EXPECT_EQ(sent.Take(), (Sent{"quitchat|Ana|$", "quitchat|Bea|$", "quitchat|Cid|$"}));
+
+    // A tab click puts only that conversation in view and counts as activity.
+    Me().IdleCount = 300;
+    Me().ChatActive = 0;
+    w.Name_Click(1);
+    w.Name_Click(2);
+    EXPECT_EQ(Me().IdleCount, 0);
+    EXPECT_EQ(Me().ChatActive, 1);
+    EXPECT_EQ(w.VisiblePrivateTab(), 2);
+    for (QTextEdit* other : {w.txtchat2, w.Tchat1, w.Tchat3}) EXPECT_TRUE(other->isHidden());
+
+    // The player list opens against the window's right edge, then closes again.
+    w.MoveTwips(1500, 900);
+    w.show();
+    sound.effects.clear();
+    w.ChatPrive_Click();
+    listjoueur& list = PlayerListWindow();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.LeftTwips(), w.LeftTwips() + w.WidthTwips());
+    EXPECT_EQ(list.TopTwips(), w.TopTwips());
+    window->Shape1->hide();
+    w.ChatPrive_Click();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(window->Shape1->isHidden());
+    EXPECT_EQ(sound.EffectNames(), (std::vector<std::string>{"MENU_Valider.wav", "MENU_Fermer.wav"}));
+    UnloadPlayerListWindow();
+    CloseSound();
 }
 
 } // namespace

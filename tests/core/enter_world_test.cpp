@@ -16,7 +16,7 @@
 #include "panels/QueteIcone.h"
 #include "panels/Spellmenu.h"
 #include "panels/frmTrade.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"

@@ -1,7 +1,12 @@
 #include "drawing_fixture.h"
+#include "support/fake_view_windows.h"
 
 #include "core/frame_composition.h"
+#include "core/game_text.h"
 #include "core/game_view_windows.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace client::test {
 namespace {
@@ -99,6 +104,81 @@ TEST_F(FrameCompositionTest, NoticesDriftOnlyWhileTheirTargetExists) {
     EXPECT_EQ(CombatNotices[static_cast<int>(NoticeKind::NpcHit)].Drift, 3);
 }
 
+// A notice over an NPC stands at the same place below its target on a map that scrolls (margins
+// of 32) and on one that fits the view (no margins).
+TEST_F(FrameCompositionTest, NoticesOverATargetSitAlikeWithOrWithoutMargins) {
+    struct Case {
+        const char* what;
+        bool small;
+        int margin;
+    } cases[] = {{"map that fits the view", true, 0}, {"map that scrolls", false, 32}};
+    int below[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        BuildScene();
+        if (!c.small) {
+            SetMapSize(59, 39);
+            Characters[1].X = 30, Characters[1].Y = 20;
+            MapNpcSlots[1].X = 32, MapNpcSlots[1].Y = 21;
+        }
+        SpeechBalloons[1] = SpeechBalloon{};
+        SetCombatNotice(NoticeKind::NpcHit, "12", 1);
+        BackBuffer.Fill(kBackground);
+        ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+        ASSERT_EQ(ViewMarginY, c.margin);
+        // The first row holding the notice's colour, against the top of the NPC's tile.
+        int top = -1;
+        for (int y = 0; y < BackBuffer.Height() && top < 0; ++y)
+            for (int x = 0; x < BackBuffer.Width(); ++x)
+                if (At(x, y) == QBColor(9)) {
+                    top = y;
+                    break;
+                }
+        ASSERT_GE(top, 0);
+        const int tileTop = (MapNpcSlots[1].Y - CameraTileY) * 32 + ViewMarginY - CameraFineY;
+        below[i] = top - tileTop;
+        CombatNotices[0] = CombatNotice{};
+    }
+    EXPECT_EQ(below[0], below[1]);
+}
+
+// The status line at the view's top left: the loading text while a map is awaited (not once a
+// quest clock runs), and the screenshot notice.
+TEST_F(FrameCompositionTest, StatusTexts) {
+    struct Case {
+        const char* what;
+        bool awaiting, questClock;
+        int screenshot;
+        std::vector<uint32_t> shown;
+    } cases[] = {
+        {"a map awaited", true, false, 0, {QBColor(7)}},
+        {"a map awaited during a quest trip", true, true, 0, {}},
+        {"a screenshot taken", false, false, -1, {QBColor(14)}},
+        {"nothing", false, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildScene();
+        SpeechBalloons[1] = SpeechBalloon{};
+        AwaitingMap = c.awaiting;
+        Characters[1].QuestDelays[1].Flag = c.questClock ? 1 : 0;
+        Characters[1].ScreenshotNotice = c.screenshot;
+        BackBuffer.Fill(kBackground);
+        ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+        std::vector<uint32_t> shown;
+        for (uint32_t colour : {QBColor(7), QBColor(14)})
+            for (int y = 56; y < 72; ++y)
+                for (int x = 36; x < 36 + 22 * 8; ++x)
+                    if (At(x, y) == colour && std::find(shown.begin(), shown.end(), colour) == shown.end())
+                        shown.push_back(colour);
+        EXPECT_EQ(shown, c.shown);
+    }
+    AwaitingMap = false;
+    Characters[1].QuestDelays[1].Flag = 0;
+    Characters[1].ScreenshotNotice = 0;
+}
+
 TEST_F(FrameCompositionTest, AttributeLettersOfTheEditor) {
     EXPECT_STREQ(LettersOf(1).text, "B");
     EXPECT_EQ(LettersOf(1).colour, 12);
@@ -109,7 +189,7 @@ TEST_F(FrameCompositionTest, AttributeLettersOfTheEditor) {
 
 // The floating windows follow the main window, and are moved only when it moved.
 TEST_F(FrameCompositionTest, GluedWindowsMoveOnlyWithTheMainWindow) {
-    struct Windows : GameViewWindows {
+    struct Windows : test::FakeViewWindows {
         TwipsRect main{1000, 2000, 7290, 10710};
         int moves = 0, lastTop = 0, lastLeft = 0;
         std::vector<std::string> labels;

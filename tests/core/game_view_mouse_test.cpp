@@ -1,6 +1,9 @@
 #include "core/camera.h"
 #include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
+#include "platform/ini.h"
+#include "panels/player_window.h"
+#include "platform/text_encoding.h"
 #include "support/scripted_dialogs.h"
 #include "support/world_fixture.h"
 
@@ -68,6 +71,25 @@ TEST_F(GameViewMouse, MovesGiveTheTileAndViewPixelUnderTheMouse) {
     }
 }
 
+TEST_F(GameViewMouse, TheHoverTextIsTakenOncePerTile) {
+    ItemTemplates[4].Name = "Epee";
+    GroundItems[1] = GroundItem{};
+    GroundItems[1].ItemNum = 4, GroundItems[1].X = 3, GroundItems[1].Y = 2; // view (32..63, 32..63)
+    window->LastHoverX = window->LastHoverY = -1;
+    window->picScreen_MouseMove(0, 0, 33, 33);
+    EXPECT_EQ(Me().HoverText, "Epee");
+    EXPECT_EQ(Me().HoverX, 33);
+    // Within the tile: the mouse position follows, the text keeps the place it was taken at.
+    window->picScreen_MouseMove(0, 0, 50, 40);
+    EXPECT_EQ(MouseViewX, 50);
+    EXPECT_EQ(Me().HoverX, 33);
+    EXPECT_EQ(Me().HoverY, 33 + 16);
+    // The next tile holds nothing.
+    window->picScreen_MouseMove(0, 0, 70, 40);
+    EXPECT_EQ(Me().HoverText, "");
+    GroundItems[1] = GroundItem{};
+}
+
 TEST_F(GameViewMouse, PressesSearchOrTeleport) {
     WorldMaps[1].Cell(4, 3).Attribute = 1; // blocked
     struct Case {
@@ -98,6 +120,24 @@ TEST_F(GameViewMouse, APressEndsChatModeAndDropsTheHalfTypedLine) {
     EXPECT_EQ(Me().ChatActive, 0);
     EXPECT_TRUE(window->txtMyTextBox->text().isEmpty());
     EXPECT_TRUE(window->Shape1->isHidden());
+}
+
+TEST_F(GameViewMouse, APressHidesTheFloatingListsAndDimsTheChatWithLowEffects) {
+    for (const char* lowEffect : {"0", "1"}) {
+        SCOPED_TRACE(lowEffect);
+        dir.Write("Config/Account.ini", std::string("[CONFIG]\r\nLowEffect=") + lowEffect + "\r\n");
+        ClearIniCache();
+        PlayerWindow list("listjoueur"), menu("AmiMenu"), trade("frmTrade"), map("frmCarte"), chatWindow("chat"),
+            other("FrmInv");
+        for (PlayerWindow* w : {&list, &menu, &trade, &map, &chatWindow, &other}) w->show();
+        chatWindow.setWindowOpacity(1.0);
+        window->picScreen_MouseDown(kLeftButton, 0, 0, 0);
+        for (PlayerWindow* w : {&list, &menu, &trade, &map}) EXPECT_FALSE(w->isVisible()) << FromQString(w->objectName());
+        EXPECT_TRUE(other.isVisible());
+        EXPECT_TRUE(chatWindow.isVisible());
+        EXPECT_NEAR(chatWindow.windowOpacity(), std::string(lowEffect) == "1" ? 100 / 255.0 : 1.0, 0.01);
+    }
+    sent.Take();
 }
 
 TEST_F(GameViewMouse, TheMapEditorTakesPressesAndMoves) {
@@ -132,12 +172,31 @@ TEST_F(GameViewMouse, ARightPressOnASignAsksWhetherToEditIt) {
 
 TEST_F(GameViewMouse, TheQuestEditorGetsThePickedTile) {
     RecordEditor();
-    QuestPickMode = true;
     CameraTileX = CameraTileY = 0;
-    window->picScreen_MouseDown(kLeftButton, 0, 63.8f, 31.9f); // lower-right corner of tile (1, 0)
-    EXPECT_EQ(editor, (std::vector<std::string>{"quest 1,0 map 1"}));
-    EXPECT_FALSE(QuestPickMode);
-    EXPECT_EQ(sent.Take(), Sent{});
+    // The press that answers the quest editor does nothing else: no search, no teleport of an
+    // administrator, no edit of the map being edited (its backup is still taken first).
+    struct Case {
+        const char* what;
+        int button;
+        uint8_t access;
+        bool editing;
+        std::vector<std::string> editor;
+    } cases[] = {
+        {"left, playing", kLeftButton, 0, false, {"quest 1,0 map 1"}},
+        {"right, administrator", kRightButton, 2, false, {"quest 1,0 map 1"}},
+        {"left, editing the map", kLeftButton, 2, true, {"backup", "quest 1,0 map 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.clear();
+        Me().Access = c.access;
+        MapEditing = c.editing;
+        QuestPickMode = true;
+        window->picScreen_MouseDown(c.button, 0, 63.8f, 31.9f); // lower-right corner of tile (1, 0)
+        EXPECT_EQ(editor, c.editor);
+        EXPECT_FALSE(QuestPickMode);
+        EXPECT_EQ(sent.Take(), Sent{});
+    }
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 #include "platform/process.h"
 #include "platform/text_encoding.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
 namespace client {
 namespace {
 
@@ -104,6 +109,28 @@ TEST_F(ChestTest, MovesSendTheItemAndTheTypedQuantity) {
     EXPECT_EQ(Sent(0), "");
 }
 
+TEST_F(ChestTest, CloseForgetsTheChoiceAndKeepsTheFrames) {
+    Give(1, 2);
+    HandleServerMessage(OpenCoffre({{3, 1}}));
+    FrmCoffre& chest = *LoadedChestWindow();
+    chest.PicInv_Click(0);
+    ASSERT_NE(Characters[1].ChestSelecting, 0);
+    const bool inventoryFrame = chest.Shape1->isVisibleTo(&chest), chestFrame = chest.Shape2->isVisibleTo(&chest);
+    EXPECT_TRUE(inventoryFrame);
+    chest.Label2_Click();
+    EXPECT_FALSE(chest.isVisible());
+    EXPECT_EQ(LastSound(), "MENU_Fermer.wav");
+    EXPECT_EQ(Characters[1].ChestSelecting, 0);
+    EXPECT_EQ(Characters[1].ChestFromInventory, 0);
+    EXPECT_EQ(Characters[1].ChestFromChest, 0);
+    EXPECT_EQ(Characters[1].ChestSelectedItem, 0);
+    EXPECT_TRUE(chest.Desc->isHidden());
+    EXPECT_EQ(FromQString(chest.lblname->text()), "Nom : ");
+    EXPECT_EQ(FromQString(chest.lblval->text()), "Quantit\xE9 : ");
+    EXPECT_EQ(chest.Shape1->isVisibleTo(&chest), inventoryFrame);
+    EXPECT_EQ(chest.Shape2->isVisibleTo(&chest), chestFrame);
+}
+
 class ShopTest : public test::ItemWorld {
 protected:
     void TearDown() override {
@@ -145,6 +172,28 @@ TEST_F(ShopTest, TradeFillsTheOffersInItsFieldOrder) {
     TestExitGuard exit;
     EXPECT_THROW(HandleServerMessage(Trade(6, {{1, 5, 60, 0}})), ProcessExit);
     EXPECT_EQ(OpenShopNum, 5);
+}
+
+TEST_F(ShopTest, ADraggedTradeWindowComesBackToTheScreensMiddle) {
+    frmTrade& trade = TradeWindow();
+    trade.move(100, 100);
+    trade.show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto mouse = [&](QEvent::Type type, QPoint global) {
+        const QPointF local = trade.mapFromGlobal(QPointF(global));
+        QMouseEvent e(type, local, QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                      Qt::NoModifier);
+        QApplication::sendEvent(&trade, &e);
+    };
+    // Within the screen it goes where it is dragged.
+    mouse(QEvent::MouseButtonPress, QPoint(110, 110));
+    mouse(QEvent::MouseMove, QPoint(160, 130));
+    EXPECT_EQ(trade.pos(), QPoint(150, 120));
+    // Its corner past the right edge: back to the middle.
+    mouse(QEvent::MouseMove, QPoint(screen.width() + 50, 130));
+    EXPECT_EQ(trade.pos(), QPoint(screen.width() / 2, screen.height() / 2));
+    mouse(QEvent::MouseButtonRelease, QPoint(screen.width() / 2, screen.height() / 2));
 }
 
 TEST_F(ShopTest, BuyAndMenuRequests) {

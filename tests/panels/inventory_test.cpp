@@ -244,6 +244,23 @@ TEST_F(InventoryWindowTest, CurrencyDropAsksTheQuantity) {
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Trop grande quantiter(erreur du logiciel)"});
 }
 
+TEST_F(InventoryWindowTest, TheDropDialogDropsTheSlotItWasOpenedFor) {
+    Listen(31);
+    Give(3, 1, 700); // currency
+    Give(5, 2);      // sword
+    FrmInv& inv = InventoryWindow();
+    inv.picInv_MouseDown(2, Qt::RightButton);
+    FrmJeter* dialog = OpenDropQuantityWindow();
+    ASSERT_NE(dialog, nullptr);
+    // While the dialog is open the player selects other slots, an empty one last.
+    inv.picInv_MouseDown(4, Qt::LeftButton);
+    inv.picInv_MouseDown(10, Qt::LeftButton);
+    EXPECT_EQ(SelectedInvSlot, 11);
+    dialog->lblquantite->setText("40");
+    dialog->Label3_Click();
+    EXPECT_EQ(Sent(), Wire("MAPDROPITEM|3|40|$"));
+}
+
 TEST_F(InventoryWindowTest, HoverShowsTheTooltipAboveTheInventory) {
     Give(1, 2, 1, 9);
     FrmInv& inv = InventoryWindow();
@@ -274,18 +291,25 @@ TEST_F(InventoryWindowTest, GroundHoverNamesTheLastItemOfTheTile) {
     EXPECT_EQ(Characters[1].HoverText, "");
 }
 
-TEST_F(InventoryWindowTest, ToggleOpensAndClosesExceptOverTheAuctionHouse) {
+// A mouse move runs outside every trap: a hover over an item the table does not hold, or before
+// the local slot is in the table, shows nothing and raises nothing.
+TEST_F(InventoryWindowTest, GroundHoverOverUnknownItemsOrWithoutALocalSlotShowsNothing) {
+    GroundItems[3] = {MaxItems + 5, 1, 0, 4, 4};
+    Characters[1].HoverText = "old";
+    EXPECT_NO_THROW(SetItemHoverText(4, 4));
+    EXPECT_EQ(Characters[1].HoverText, "");
+    LocalSlot = Characters.upper() + 1;
+    EXPECT_NO_THROW(SetItemHoverText(4, 4));
+    LocalSlot = 1;
+}
+
+TEST_F(InventoryWindowTest, ToggleOpensAndClosesItsWindow) {
     EXPECT_TRUE(ToggleInventoryWindow());
     EXPECT_TRUE(InventoryWindow().isVisible());
-    EXPECT_EQ(LastSound(), "MENU_Valider.wav");
     EXPECT_FALSE(ToggleInventoryWindow());
     EXPECT_FALSE(InventoryWindow().isVisible());
-    EXPECT_EQ(LastSound(), "MENU_Fermer.wav");
-    QWidget auction;
-    auction.setObjectName("FrmHDV");
-    auction.show();
-    EXPECT_FALSE(ToggleInventoryWindow());
-    EXPECT_FALSE(InventoryWindow().isVisible());
+    // The callers play the sound: the toggle plays none.
+    EXPECT_TRUE(sound.EffectNames().empty());
 }
 
 } // namespace

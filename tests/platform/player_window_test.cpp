@@ -145,8 +145,12 @@ TEST(PlayerWindow, DragKeepsTheGrabbedPointUnderTheMouse) {
     SendMouse(&window, QEvent::MouseMove, {90, 10});
     EXPECT_EQ(window.pos(), QPoint(300, 130));
 
-    // The right button grabs nothing.
+    // The right button drags as well.
     SendMouse(&window, QEvent::MouseButtonPress, {40, 10}, Qt::RightButton);
+    EXPECT_TRUE(drag->Active());
+    SendMouse(&window, QEvent::MouseMove, {50, 10});
+    EXPECT_EQ(window.pos(), QPoint(310, 130));
+    SendMouse(&window, QEvent::MouseButtonRelease, {50, 10}, Qt::RightButton);
     EXPECT_FALSE(drag->Active());
 }
 

@@ -1,4 +1,4 @@
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 
 #include "platform/window_slot.h"
 
