@@ -141,11 +141,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     g.app = new ClientApplication(*argc, *argv);
-    // The last-resort trap has shown its box: an error escaped every trap of the game.
-    SetLastResortEnd([] {
-        std::fprintf(stderr, "an error escaped into the event loop\n");
-        std::abort();
-    });
     // The offscreen platform's notes (no window masks, no raise) would drown the fuzzer's output.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     g.folder = new test::TempAppFolder;
@@ -170,6 +165,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     });
     closer->start(1);
     AssembleClient();
+    // In place of the assembly's end: the last-resort trap has shown its box, so an error escaped
+    // every trap of the game.
+    SetLastResortEnd([] {
+        std::fprintf(stderr, "an error escaped into the event loop\n");
+        std::abort();
+    });
     // What the client sends goes nowhere: the silent server would only keep it.
     SetSendHook([](std::string_view) {});
     Connect();
