@@ -8,6 +8,11 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
+# CI's searches run without address randomisation where the system allows it: the fuzzer learns
+# from compared values, and addresses among them would make two runs of one seed part ways.
+FUZZ_FIXED_ADDRESSES=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then FUZZ_FIXED_ADDRESSES=(setarch "$(uname -m)" -R); fi
+
 fuzz_targets() { (cd fuzz && ls *.cpp | sed 's/\.cpp$//'); }
 
 build_fuzz_targets() {
