@@ -18,7 +18,7 @@
 #include "panels/frmInfoBulle.h"
 #include "panels/frmTrade.h"
 #include "panels/listjoueur.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "platform/text_encoding.h"
 #include "screens/FrmOptions.h"
 #include "screens/gestiontouchesS.h"

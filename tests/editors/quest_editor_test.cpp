@@ -196,7 +196,7 @@ TEST_F(QuestEditor, APressOnTheGameViewWhileTheMapEditorIsOpenPicksTheQuestPoint
     Characters[1].Map = 2;
     WorldMaps[2].Cells.Resize(MaxMapX, MaxMapY);
     CameraTileX = CameraTileY = 0;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     Window().hide();
     OpenMapEditor();
     frmQuorin& main = MainGameWindow();
