@@ -6,6 +6,7 @@
 #include "net/framing.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/window_slot.h"
+#include "screens/form_pictures.h"
 
 namespace client {
 namespace {
@@ -44,6 +45,8 @@ frmCarte::frmCarte() : PlayerWindow("frmCarte") {
         picture->setGeometry(TwipsToPixels(3600), TwipsToPixels(8160), TwipsToPixels(4800), TwipsToPixels(900));
         return picture;
     };
+    // Under the destination pictures, so the chosen one covers it.
+    aucunedestination = bottomPicture("aucunedestination");
     for (int i = 0; i < kWorldMapDestinations; ++i) {
         const DestinationInfo& d = kDestinations[i];
         TP[i] = new ClickLabel(this);
@@ -55,7 +58,6 @@ frmCarte::frmCarte() : PlayerWindow("frmCarte") {
         Destination[i] = bottomPicture(std::string(d.picture).c_str());
         Destination[i]->hide();
     }
-    aucunedestination = bottomPicture("aucunedestination");
     GO = new ClickLabel(this);
     GO->setObjectName("GO");
     GO->setGeometry(TwipsToPixels(8640), TwipsToPixels(8280), TwipsToPixels(1200), TwipsToPixels(600));
@@ -69,6 +71,7 @@ frmCarte::frmCarte() : PlayerWindow("frmCarte") {
     QObject::connect(timerantiflood, &QTimer::timeout, this, [this] { timerantiflood_Timer(); });
     timerantiflood->start();
     EnableDrag();
+    ApplyFormPictures(this);
 }
 
 void frmCarte::TP_Click(int index) {
