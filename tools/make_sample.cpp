@@ -3,6 +3,8 @@
 #include "sample_animations.h"
 #include "sample_folder.h"
 
+#include <QGuiApplication>
+
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -10,6 +12,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_sample FOLDER\n");
         return 2;
     }
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // the pictures' captions need fonts, not a screen
+    QGuiApplication app(argc, argv);
     if (!client::tools::WriteSampleFolder(argv[1])) {
         std::fprintf(stderr, "make_sample: could not write %s\n", argv[1]);
         return 1;
