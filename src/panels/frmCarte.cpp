@@ -35,6 +35,11 @@ std::string_view DestinationPictureName(int location) {
     return location >= 1 && location <= kWorldMapDestinations ? kDestinations[location - 1].picture : "";
 }
 
+QPoint DestinationHotSpotTwips(int location) {
+    if (location < 1 || location > kWorldMapDestinations) return {};
+    return {kDestinations[location - 1].left, kDestinations[location - 1].top};
+}
+
 frmCarte::frmCarte() : PlayerWindow("frmCarte") {
     setWindowTitle("Carte");
     SetGeometryTwips(0, 0, 12195, 9375);

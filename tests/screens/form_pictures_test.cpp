@@ -2,9 +2,16 @@
 // scrambled, any letter case), and windows left as built when a picture is missing or broken.
 #include "screens/form_pictures.h"
 
+#include "core/picture_file.h"
 #include "core/scrambler.h"
+#include "editors/frmadmin.h"
+#include "panels/Classement.h"
 #include "panels/frmCarte.h"
 #include "panels/frmTournoi.h"
+#include "panels/frmfusionobjet.h"
+#include "platform/paths.h"
+#include "sample_folder.h"
+#include "screens/Tuto.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -75,6 +82,48 @@ TEST(FormPictures, PictureBoxesAndAMissingFolder) {
     EXPECT_EQ(LoadFormPicture("frmCarte", "tortue").pixel(0, 0), 0xFF00FF00u);
     EXPECT_TRUE(LoadFormPicture("frmCarte", "District").isNull());
     EXPECT_TRUE(LoadFormPicture("../frmCarte", "Tortue").isNull());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Every picture of the sample folder names a control of its window (or the window itself) and is
+// drawn at that control's size, so nothing is stretched and no picture is lost to a renamed control.
+TEST(FormPictures, TheSampleFolderFitsEveryWindow) {
+    test::TempAppFolder dir;
+    test::ScriptedDialogs dialogs;
+    ASSERT_TRUE(tools::WriteSampleFolder(dir.path()));
+    frmCarte map;
+    frmTournoi tournament;
+    frmfusionobjet fusion;
+    Classement ranking;
+    Tuto guide;
+    frmadmin admin;
+    for (QWidget* window : std::initializer_list<QWidget*>{&map, &tournament, &fusion, &ranking, &guide, &admin}) {
+        const std::string name = window->objectName().toStdString();
+        const std::vector<std::string> files = ListAppFolder(FormPictureFolder(name));
+        EXPECT_GE(files.size(), 2u) << name;
+        for (const std::string& file : files) {
+            const std::string control = file.substr(0, file.rfind('.'));
+            const QImage picture = LoadPictureFile(FormPictureFolder(name) + "/" + file, false);
+            ASSERT_FALSE(picture.isNull()) << name << "/" << file;
+            if (control == "Icon") {
+                EXPECT_FALSE(window->windowIcon().isNull()) << name;
+                continue;
+            }
+            QWidget* target = control == "Form" ? window : window->findChild<QWidget*>(QString::fromStdString(control));
+            ASSERT_NE(target, nullptr) << name << "/" << file;
+            if (control == "Form") {
+                EXPECT_NE(Background(*window), nullptr) << name;
+            }
+            EXPECT_EQ(picture.size(), target->size()) << name << "/" << file;
+        }
+    }
+    for (int i = 0; i < kWorldMapDestinations; ++i) {
+        EXPECT_FALSE(map.TP[i]->pixmap().isNull());
+        EXPECT_FALSE(map.Destination[i]->Picture().isNull());
+    }
+    EXPECT_FALSE(map.aucunedestination->Picture().isNull());
+    EXPECT_FALSE(tournament.TournoiOK->pixmap().isNull());
+    EXPECT_FALSE(ranking.Label2->pixmap().isNull());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -758,7 +758,7 @@ QImage SampleSheetImage(const QString& path, int frameWidth, int frameHeight, in
     return image;
 }
 
-QImage SkinImage(int width, int height, QColor base) {
+QImage SkinImage(int width, int height, QColor base, bool cutCorners) {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);
     if (height <= 16) { // a bar
@@ -810,6 +810,7 @@ QImage SkinImage(int width, int height, QColor base) {
     p.setPen(base.lighter(160));
     p.drawRect(2, 2, width - 5, height - 5);
     p.end();
+    if (!cutCorners) return image;
     const int cut = 5;
     for (int y = 0; y < cut; ++y)
         for (int x = 0; x < cut - y; ++x)

@@ -43,8 +43,9 @@ QImage SampleSheetImage(const QString& path, int frameWidth, int frameHeight, in
                         bool interfaceSheet = false);
 
 // A window skin: a frame with a title band, the body shaded from `base`, the corners cut in the
-// window key colour RGB(255,150,150). Small or flat sizes get a bar or a slot instead.
-QImage SkinImage(int width, int height, QColor base);
+// window key colour RGB(255,150,150) unless `cutCorners` is off (a panel inside a picture). Small
+// or flat sizes get a bar or a slot instead.
+QImage SkinImage(int width, int height, QColor base, bool cutCorners = true);
 
 // One standing figure as the character sheets draw it, for pictures of characters: `look` picks
 // the colours, `dir` the facing (0 up, 1 down, 2 left, 3 right).

@@ -1,6 +1,7 @@
 #include "sample_folder.h"
 
 #include "sample_art.h"
+#include "sample_forms.h"
 
 #include "core/scrambler.h"
 
@@ -236,10 +237,11 @@ bool WriteItemPanelSkins(const fs::path& folder) {
 bool WriteHudSkins(const fs::path& folder) {
     const PanelSkin skins[] = {
         {"Themes/D/7.yrk", 130, 15, 0xFFC81E1E}, {"Themes/D/8.yrk", 130, 15, 0xFF1E64C8},
-        {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E}, {"Themes/D/27.yrk", 326, 38, 0xFF5A4632},
-        {"Themes/B/1.yrk", 26, 26, 0xFF5A4632},
+        {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E}, {"Themes/B/1.yrk", 26, 26, 0xFF5A4632},
     };
-    return WritePanelSkins(folder, skins);
+    std::vector<uint8_t> iconBar = EncodePng(IconBarImage());
+    ScrambleBytes(iconBar, kDefaultScramblerKey);
+    return WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size());
 }
 
 // The skins of the quest log, the quest counter and the NPC text window, at their windows' sizes
@@ -337,6 +339,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     ok &= WriteQuestSkins(folder);
     ok &= WriteTechniqueSkins(folder);
     ok &= WriteDialogSkins(folder);
+    ok &= WriteSampleFormPictures(folder);
     std::error_code ec;
     for (const char* name : {"Maps", "Music", "SFX"}) {
         fs::create_directories(folder / name, ec);
