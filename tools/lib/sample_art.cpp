@@ -746,6 +746,11 @@ QImage SampleSheetImage(const QString& path, int frameWidth, int frameHeight, in
             DrawIcon(painter, i);
             painter.restore();
         }
+    } else if (p == "game data/q/1.yrk" || p == "game data/i/4.yrk") {
+        // NPC logos and guild ranks: row 0 is "none" and stays see-through.
+        GlowSheet(image, frameWidth, frameHeight, columns, rows, seed);
+        for (int y = 0; y < frameHeight; ++y)
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, kKey);
     } else if (p.startsWith("game data/j/")) {
         FacePicture(image, seed);
     } else if (p.startsWith("themes/n/")) {
