@@ -38,14 +38,14 @@ const MapText kVillage = {
     "b....P.......:.........:.............,.b",
     "b......,.....:.........:...............b",
     "bRRRRRRR.....:...#############.....T...b",
-    "beeeeeee.....:...#..mmmmmmm..#.........b",
-    "bWwWWWwW...,.:...#...SSSSS...#..,......b",
-    "bW_____W.....:...#...........#.........b",
-    "bW_x___W.....:...#.....%.....#.....,...b",
-    "bW___x_W.....:...#...........#.........b",
-    "bWWWDWWW.....::::#...........#:::::::::.",
-    "b...:........::::#...........::::::::::.",
-    "b...:::::::::::::#...........#:::::::::.",
+    "beeeeeee.....:...###mmmmmmm###.........b",
+    "bWwWWWwW...,.:...####SSSSS####..,......b",
+    "bW_____W.....:...#############.........b",
+    "bW_x___W.....:...######%######.....,...b",
+    "bW___x_W.....:...#############.........b",
+    "bWWWDWWW.....::::#############:::::::::.",
+    "b...:........::::############::::::::::.",
+    "b...:::::::::::::#############:::::::::.",
     "b..,.........,...######:######.........b",
     "b......T...............:...........T...b",
     "b..sssss.......,.......:.......,.......b",
@@ -251,13 +251,13 @@ std::string ItemDefinitions() {
     return out;
 }
 
-// The NPC definitions: a villager, the shopkeeper and a rabbit of the field.
+// The NPC definitions: a villager, the shopkeeper and a farmer of the field.
 std::string NpcDefinitions() {
     const struct {
         int number;
         const char* name;
         int sprite;
-    } npcs[] = {{1, "Villageois", 2}, {2, "Marchande", 5}, {3, "Lapin des champs", 9}};
+    } npcs[] = {{1, "Villageois", 2}, {2, "Marchande", 5}, {3, "Paysanne", 9}};
     std::string out;
     for (const auto& n : npcs) {
         MessageWriter m("updatenpc");
@@ -302,7 +302,7 @@ std::string SampleScenario() {
     line("");
     line("# The two maps of 40 x 30 cells, each sent whole when the player arrives there (after the player's");
     line("# own position): 1 the village (a house behind a code door, a sign, the square with a shop and a");
-    line("# well, a portal), 2 the field to its east (a wandering rabbit, a pond, sand).");
+    line("# well, a portal), 2 the field to its east (a wandering farmer, a pond, sand).");
     for (const SampleMap& m : kMaps) line("@define map" + std::to_string(m.number) + " => " + Transfer(m));
     line("");
     line("# The one account: \"essai\", password \"essai\", from a client that sends the sample folder's four");
@@ -337,7 +337,7 @@ std::string SampleScenario() {
     line("traderequest => plainmsg|Ce serveur d'essai ne vend rien pour de vrai : rien n'est gard\u00e9.|0|$");
     line("");
     line("# In the world: each position report (\"sync\", every 2.5 s) brings Chloe one step right and back,");
-    line("# the NPC in slot 1 one step down and up again, and the rabbit of the field (slot 3) round a square.");
+    line("# the NPC in slot 1 one step down and up again, and the farmer of the field (slot 3) round a square.");
     line("sync => " + chloe +
          "spawnnpc|1|1|12|6|1|0|$~playermove|2|9|8|3|1|$npcmove|1|12|7|1|1|$npcmove|3|21|14|3|1|$~!pause 600~"
          "npcmove|3|21|15|1|1|$~!pause 600~playermove|2|8|8|2|1|$npcmove|1|12|6|0|1|$npcmove|3|20|15|2|1|$~!pause 600~"
