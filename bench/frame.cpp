@@ -3,6 +3,8 @@
 // game view widget, plus the key-settings check of a pass. Goals: 2.5 ms, and at most 1.5x a
 // reference loop that does only the same blits into a buffer of the same size. Also prints how
 // many allocations one frame makes (goal: none).
+#include "app/assembly.h"
+#include "support/fake_view_windows.h"
 #include "core/camera.h"
 #include "core/definitions.h"
 #include "core/frame_composition.h"
@@ -57,7 +59,7 @@ Surface MakeSheet(int w, int h, int cell) {
     return s;
 }
 
-class BenchWindows : public GameViewWindows {
+class BenchWindows : public test::FakeViewWindows {
 public:
     SurfaceView* view = nullptr;
     int ViewWidth() override { return kViewWidth; }
@@ -169,6 +171,7 @@ public:
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    client::InstallClientWindows();
     benchmark::Initialize(&argc, argv);
     BuildWorld();
     for (int i = 0; i < 3; ++i) ComposeOnce(); // the first frames set the windows' labels

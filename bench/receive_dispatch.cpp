@@ -1,6 +1,7 @@
 // Receive, cut and dispatch of the server stream, against a bare cut-split-lookup loop over the
 // same bytes. Goals: at least 2 million small world messages a second, at least half the speed of
 // the bare loop, and a 1 MiB "maptiles" cut and split in at most 5 ms.
+#include "app/assembly.h"
 #include "net/connection.h"
 #include "net/dispatch.h"
 #include "net/framing.h"
@@ -199,6 +200,7 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    client::InstallClientWindows();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

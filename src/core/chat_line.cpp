@@ -3,15 +3,13 @@
 #include "core/definitions.h"
 #include "platform/clock.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
 #include "core/limits.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "net/admin_senders.h"
 #include "net/framing.h"
 #include "net/play_senders.h"
-#include "panels/chat.h"
-#include "panels/frmInfoBulle.h"
+#include "core/text_windows.h"
 #include "platform/keys.h"
 #include "platform/text_encoding.h"
 
@@ -58,8 +56,8 @@ void RequestRefresh(CharacterState& me) {
 void SendPrivateLine(std::string_view rest, uint8_t& cooldown) {
     const size_t blank = rest.find(' ');
     const std::string_view text = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-    // A name alone, or a name followed by blanks only, is no message.
-    if (TrimSpaces(text).empty()) {
+    // A name alone, or a name and its blank, is no message; whatever follows the blank is.
+    if (text.empty()) {
         ShowInfoBubble("Utiliser: !nomjoueur msgici");
         return;
     }
@@ -135,41 +133,6 @@ bool SendChatLine(std::string_view line, ChatLineContext context) {
     }
     Guarded(context.cooldown, [&] { SendSayChat(line); });
     return true;
-}
-
-// --- the chat line of the main game window ---
-
-void frmQuorin::txtMyTextBox_KeyDown(int keyCode) {
-    ChatText = FromQString(txtMyTextBox->text());
-    Shape1->show();
-    txtMyTextBox->setFocus();
-    if (keyCode != VkReturn) return;
-    txtMyTextBox->clear();
-    const chat* window = LoadedChatWindow();
-    const std::string line = ChatText;
-    QPointer<frmQuorin> self(this);
-    // Sending yields: the window may be gone when it returns.
-    const bool refocus = SendChatLine(line, {Cooldown, Tmrquizz->isActive(), window ? window->VisiblePrivateTab() : 0});
-    if (refocus && self) txtMyTextBox->setFocus();
-    ChatText.clear();
-}
-
-void frmQuorin::txtMyTextBox_MouseDown() {
-    if (Characters.Contains(LocalSlot)) Characters[LocalSlot].IdleCount = 0;
-    OpenChatWindow();
-    ActivateChatLine();
-}
-
-void frmQuorin::ActivateChatLine() {
-    txtMyTextBox->show();
-    Shape1->show();
-    if (Characters.Contains(LocalSlot)) Characters[LocalSlot].ChatActive = 1;
-    txtMyTextBox->setFocus();
-}
-
-void frmQuorin::OpenChatBox() {
-    OpenChatWindow();
-    ActivateChatLine();
 }
 
 } // namespace client

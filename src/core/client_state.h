@@ -6,6 +6,9 @@
 
 namespace client {
 
+// The account's own settings file.
+inline constexpr const char* kAccountIni = "Config/Account.ini";
+
 inline bool DragActive = false; // the drag shared by the trade, VIP and tournament windows
 
 } // namespace client

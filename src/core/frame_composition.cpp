@@ -6,7 +6,7 @@
 #include "core/game_view_windows.h"
 #include "core/map_drawing.h"
 #include "core/play_loop.h"
-#include "panels/npc_text.h"
+#include "core/text_windows.h"
 
 #include <charconv>
 
@@ -67,6 +67,19 @@ void ShowDeathWindowWhenDown(GameViewWindows* w) {
     w->ShowDeathWindow(m.top + 4460, m.left + 3000);
 }
 
+} // namespace
+
+GluedPlace GluedPlaceOf(GluedWindow window, const TwipsRect& main) {
+    const int bottom = main.top + main.height, right = main.left + main.width;
+    switch (window) {
+    case GluedWindow::FrmMenuPlayer: return {bottom - 480, right - 500};
+    case GluedWindow::Menuico: return {bottom - 650, right - 5450};
+    default: return {bottom - 6000, right - 9500};
+    }
+}
+
+namespace {
+
 // The floating windows follow the main game window; they are moved only when it moved.
 void GlueWindows(CompositionState& s, GameViewWindows* w) {
     if (!w) return;
@@ -78,12 +91,11 @@ void GlueWindows(CompositionState& s, GameViewWindows* w) {
         s.mainLeft = m.left;
         s.mainHeight = m.height;
         s.mainWidth = m.width;
-        const int bottom = m.top + m.height, right = m.left + m.width;
-        w->MoveGlued(GluedWindow::FrmMenuPlayer, bottom - 480, right - 500);
-        w->MoveGlued(GluedWindow::Menuico, bottom - 650, right - 5450);
-        for (GluedWindow g : {GluedWindow::boutique, GluedWindow::QueteC, GluedWindow::DemandeTP,
-                              GluedWindow::Lettre, GluedWindow::photo})
-            w->MoveGlued(g, bottom - 6000, right - 9500);
+        for (GluedWindow g : {GluedWindow::FrmMenuPlayer, GluedWindow::Menuico, GluedWindow::boutique,
+                              GluedWindow::QueteC, GluedWindow::DemandeTP, GluedWindow::Lettre, GluedWindow::photo}) {
+            const GluedPlace at = GluedPlaceOf(g, m);
+            w->MoveGlued(g, at.top, at.left);
+        }
     }
     const int quests = Characters[LocalSlot].QuestCount;
     if (w->HudVisible()) {
@@ -197,7 +209,9 @@ void DrawNotices(SurfaceDC& dc, int32_t passStart) {
             }
             int anchor = (col - CameraTileX) * 32 + ViewMarginX + xOffset - CameraFineX;
             x = anchor + (kind == NoticeKind::NpcMiss ? -10 : kind == NoticeKind::NpcNoEnergy ? -40 : -4);
-            // Below the target's feet whatever the vertical margin.
+            // Just below the target's feet whatever the vertical margin: an anchor that subtracts
+            // the margin agrees with this one at the usual margin of 32, but on a map that fits
+            // the view (no margin) it falls two tiles lower, off the map for the bottom rows.
             y = (row - CameraTileY) * 32 + ViewMarginY + 36 + n.Drift;
         }
         DrawOutlinedText(dc, x, y, n.Text, QBColor(style.colour));
@@ -315,7 +329,7 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             else DrawNpcBody(npc);
             DrawNpcLogo(npc);
         }
-        RevealNpcText();
+        Texts().RevealNpcText();
         if (Characters[LocalSlot].TargetPlayer == LocalSlot) DrawPlayerTargetMarker(LocalSlot);
         if (Characters[LocalSlot].Sprite == 67) DrawPlayerKnockout(LocalSlot);
         else DrawPlayerBody(LocalSlot);

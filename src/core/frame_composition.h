@@ -5,6 +5,8 @@
 // fixed buffers or kept from when they were set.
 #pragma once
 
+#include "core/game_view_windows.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,5 +67,12 @@ struct CompositionState {
 
 // Composes and presents one picture; `passStart` is the pass's start time.
 void ComposeFrame(CompositionState& state, int32_t passStart);
+
+// Where the loop keeps the glued window `window` for the main window at `main` (twips). A glued
+// window made again while the main window stands still is put there at once by its owner.
+struct GluedPlace {
+    int top, left;
+};
+GluedPlace GluedPlaceOf(GluedWindow window, const TwipsRect& main);
 
 } // namespace client

@@ -2,18 +2,23 @@
 
 namespace client {
 namespace {
-GameViewWindows* g_windows = nullptr;
-}
+GameViewWindows* g_fake = nullptr;
+GameViewWindows& (*g_real)() = nullptr;
+} // namespace
 
-GameViewWindows* ViewWindows() { return g_windows; }
-void SetViewWindows(GameViewWindows* windows) { g_windows = windows; }
+GameViewWindows* ViewWindows() {
+    if (g_fake) return g_fake;
+    return g_real ? &g_real() : nullptr;
+}
+void SetViewWindows(GameViewWindows* windows) { g_fake = windows; }
+void SetRealViewWindows(GameViewWindows& (*real)()) { g_real = real; }
 
 void StartScreenShake() {
-    if (g_windows) g_windows->StartScreenShake();
+    if (GameViewWindows* w = ViewWindows()) w->StartScreenShake();
 }
 
 void StopScreenShake() {
-    if (g_windows) g_windows->StopScreenShake();
+    if (GameViewWindows* w = ViewWindows()) w->StopScreenShake();
 }
 
 } // namespace client

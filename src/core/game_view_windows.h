@@ -1,8 +1,8 @@
 // What the play loop asks of the windows around the game view: the main window's place, the
 // floating windows kept beside it, the labels it keeps current, the death window, the screen shake
-// and the present of the composed picture. The main game window installs an implementation when it
-// opens; with none installed the loop only draws (tests, benchmarks). Every call has a harmless
-// default, so a stand-in overrides only what it needs. Positions are in twips.
+// and the present of the composed picture. The main game window implements every call and the
+// assembly installs it; tests and benchmarks put explicit fakes in its place, or install nothing and
+// the loop only draws. Positions are in twips.
 #pragma once
 
 #include "platform/surface.h"
@@ -27,46 +27,50 @@ public:
     virtual ~GameViewWindows() = default;
 
     // The game view picScreen.
-    virtual int ViewWidth() { return 704; }
-    virtual int ViewHeight() { return 448; }
-    virtual void ShowView() {}
+    virtual int ViewWidth() = 0;
+    virtual int ViewHeight() = 0;
+    virtual void ShowView() = 0;
     // The loading window Chargement is unloaded when the loop starts.
-    virtual void UnloadLoadingWindow() {}
+    virtual void UnloadLoadingWindow() = 0;
     // Shows the back buffer from (marginX, marginY) on in the view.
-    virtual void Present(const Surface& /*backBuffer*/, int /*marginX*/, int /*marginY*/) {}
+    virtual void Present(const Surface& backBuffer, int marginX, int marginY) = 0;
 
-    virtual TwipsRect MainWindow() { return {}; }
-    virtual void HideMainWindow() {}
-    virtual void MoveGlued(GluedWindow /*window*/, int /*top*/, int /*left*/) {}
+    virtual TwipsRect MainWindow() = 0;
+    virtual void HideMainWindow() = 0;
+    virtual void MoveGlued(GluedWindow window, int top, int left) = 0;
 
     // The HUD FrmPlayer and the quest icon QueteIcone beside it.
-    virtual bool HudVisible() { return false; }
-    virtual TwipsRect Hud() { return {}; }
-    virtual bool QuestIconVisible() { return false; }
-    virtual void ShowQuestIcon(bool /*shown*/) {}
-    virtual void MoveQuestIcon(int /*top*/, int /*left*/) {}
-    virtual void SetQuestIconCount(int /*count*/) {}
+    virtual bool HudVisible() = 0;
+    virtual TwipsRect Hud() = 0;
+    virtual bool QuestIconVisible() = 0;
+    virtual void ShowQuestIcon(bool shown) = 0;
+    virtual void MoveQuestIcon(int top, int left) = 0;
+    virtual void SetQuestIconCount(int count) = 0;
 
     // Texts are Windows-1252; called only when the value changed.
-    virtual void SetLabel(LoopLabel /*label*/, std::string_view /*text*/) {}
+    virtual void SetLabel(LoopLabel label, std::string_view text) = 0;
     // FrmPlayer.face: the face of this sprite number.
-    virtual void SetHudFace(int /*sprite*/) {}
+    virtual void SetHudFace(int sprite) = 0;
     // Tooltips of SpellMacro.pic<n> and Spellmenu.pic<n>, n 1..6.
-    virtual void SetMacroTooltip(int /*n*/, std::string_view /*text*/) {}
+    virtual void SetMacroTooltip(int n, std::string_view text) = 0;
 
-    virtual bool DeathWindowVisible() { return false; }
+    virtual bool DeathWindowVisible() = 0;
     // Shows FrmMort at (top, left) and starts its respawn countdown.
-    virtual void ShowDeathWindow(int /*top*/, int /*left*/) {}
+    virtual void ShowDeathWindow(int top, int left) = 0;
 
     // Starts the main window's 100 ms screen-shake timer (a transformation's big attack).
-    virtual void StartScreenShake() {}
+    virtual void StartScreenShake() = 0;
     // Ends the shake of a transformation (the view goes back to its place).
-    virtual void StopScreenShake() {}
+    virtual void StopScreenShake() = 0;
 };
 
-// The installed windows (not owned), or nullptr.
+// The windows around the view: a test's fake while one is set, otherwise the real ones the assembly
+// installed (the main game window, loaded on first use), or nullptr when neither is.
 GameViewWindows* ViewWindows();
+// Sets a fake (not owned); nullptr puts the real windows back.
 void SetViewWindows(GameViewWindows* windows);
+// The assembly: where the real windows come from.
+void SetRealViewWindows(GameViewWindows& (*real)());
 
 // Shorthands for the drawing procedures and the handlers.
 void StartScreenShake();

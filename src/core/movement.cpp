@@ -12,7 +12,7 @@
 #include "core/world_map.h"
 #include "net/framing.h"
 #include "net/play_senders.h"
-#include "panels/frmInfoBulle.h"
+#include "core/text_windows.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,34 +1,29 @@
 #include "core/startup.h"
 
 #include "core/client_state.h"
-#include "core/frmQuorin.h"
 #include "core/graphics_counts.h"
 #include "core/numbers.h"
 #include "core/player_table.h"
 #include "core/sheet_counts.h"
 #include "core/sheets.h"
 #include "core/sound.h"
-#include "core/sound_options.h"
 #include "net/connection.h"
 #include "net/login_messages.h"
-#include "panels/Amy.h"
-#include "panels/FrmMort.h"
-#include "panels/FrmPlayer.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/single_instance.h"
-#include "screens/FrmOptions.h"
-#include "screens/frmMainMenu.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace client {
 namespace {
 
 constexpr const char* kErrorSource = "Client";
+StartupWindows* g_startupWindows = nullptr;
 
 // A volume of [CONFIG]: its decimal reading, rounded, kept within what the options window writes,
 // so a hand-edited value can neither overflow nor stop the start.
@@ -40,13 +35,6 @@ int ReadVolume(const char* key) {
 // Each folder is created unless it exists in some letter case.
 void CreateMissingFolder(const char* name) {
     if (!CreateAppFolder(name)) RaiseError(75, kErrorSource, "Erreur d'acc\xE8s au chemin/fichier");
-}
-
-// The option boxes from an existing Account.ini. A key that is missing or holds no number takes
-// its first-start default instead of stopping the start, as every later start would stop too.
-void ReadOptionBox(QCheckBox* box, const char* key, bool fallback) {
-    std::string text = GetIniValue("CONFIG", key, kAccountIni);
-    box->setChecked(IsNumericText(text) ? Val(text) != 0 : fallback);
 }
 
 void FirstStartDefaults() {
@@ -86,22 +74,17 @@ void StartClient() {
     CreateMissingFolder("Music");
     CreateMissingFolder("SFX");
 
-    if (FileExistsInAppFolder(kAccountIni)) {
-        FrmOptions& options = OptionsWindow();
-        ReadOptionBox(options.chkmusic, "Music", true);
-        ReadOptionBox(options.chksound, "Sound", true);
-        ReadOptionBox(options.chkLowEffect, "LowEffect", false);
-    } else {
+    StartupWindows& windows = StartWindows();
+    if (FileExistsInAppFolder(kAccountIni))
+        windows.ReadOptionBoxes();
+    else
         FirstStartDefaults();
-    }
 
-    MainGameWindow();
-    LoadSoundOptions();
+    windows.LoadMainGameWindow();
+    windows.LoadSoundOptions();
     InitTcpSettings();
 
-    frmMainMenu& login = MainMenuWindow();
-    login.Load();
-    login.txtName->setFocus();
+    windows.ShowLoginScreen();
 
     AwaitingServerStatus = true;
     InputLocked = false;
@@ -110,6 +93,13 @@ void StartClient() {
 
 } // namespace
 
+StartupWindows& StartWindows() {
+    if (!g_startupWindows) throw std::logic_error("no start-up windows installed");
+    return *g_startupWindows;
+}
+
+void SetStartupWindows(StartupWindows* windows) { g_startupWindows = windows; }
+
 std::string StartupErrorText(const ClientError& error) {
     return "Erreur de chargement du jeu.(Num\xE9ros de l'erreur : " + std::to_string(error.number) +
            " Description : " + error.description + " Source : " + error.source + ").";
@@ -117,22 +107,21 @@ std::string StartupErrorText(const ClientError& error) {
 
 void Main() {
     // Releasing DirectDraw first unloads the windows that show its sheets.
-    OnDirectDrawDestroy = [] {
-        UnloadFriendsWindow();
-        UnloadPlayerHudWindow();
-    };
+    OnDirectDrawDestroy = [] { StartWindows().UnloadSheetWindows(); };
     // Getting up again closes the death window.
-    OnLocalPlayerGetsUp = ResetDeathWindow;
+    OnLocalPlayerGetsUp = [] { StartWindows().ResetDeathWindow(); };
     try {
         StartClient();
-    } catch (const ClientError& error) {
-        MsgBox(StartupErrorText(error), MsgButtons::Ok, MsgIcon::Critical, "Erreur");
+    } catch (const ProcessExit&) {
+        throw; // the end of the program is no error
+    } catch (...) {
+        MsgBox(StartupErrorText(CurrentErrorOf(kErrorSource)), MsgButtons::Ok, MsgIcon::Critical, "Erreur");
         ShutdownClient();
     }
 }
 
 void ShutdownClient() {
-    if (frmQuorin* window = LoadedMainGameWindow()) window->setWindowTitle(QString());
+    StartWindows().ClearMainWindowTitle();
     CloseSound();
     DestroyDirectDraw();
     CloseSocket();

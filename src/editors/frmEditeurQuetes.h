@@ -1,4 +1,4 @@
-// The quest editor: one record of QuestTemplates (EditIndex) with its type, the targets of that
+// The quest editor: one record of QuestTemplates (the number its fill was given) with its type, the targets of that
 // type, its time limit, its texts, its face and its rewards; saving sends the whole record back.
 //
 // Invariants: Init is false while the window is being filled and true once it is shown, and only
@@ -33,6 +33,9 @@ inline constexpr int kQuestTypeCount = 7; // 0 none .. 6 minimum level
 class frmEditeurQuetes : public QWidget {
 public:
     frmEditeurQuetes();
+
+    // The number of the record the window was filled from (F1 of the answer): the save writes it.
+    int32_t RecordNumber = 0;
     ~frmEditeurQuetes() override;
 
     bool Init = false;
@@ -114,11 +117,12 @@ private:
 
 frmEditeurQuetes* LoadedQuestEditorWindow();
 
-// Fills the window from record EditIndex (reset first when its name is blank) and shows it centred
+// Fills the window from record `number` (reset first when its name is blank) and shows it centred
 // on the main game window.
-void FillQuestEditor();
+void FillQuestEditor(int32_t number);
 // Checks the dungeon coordinates, stores the window into the record, uploads it (UploadQuest),
-// asks for the list again (RequestQuestEditor) and unloads the window.
+// clears EditingQuests (the list answer sets it again), asks for the list again
+// (RequestQuestEditor) and unloads the window.
 void SaveQuestEditor();
 // Ends a pending pick, clears EditingQuests and destroys the window. Sends nothing.
 void UnloadQuestEditor();

@@ -6,13 +6,30 @@
 #include "net/framing.h"
 #include "platform/host_info.h"
 #include "platform/ini.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
+
+#include <cstdio>
+
+#include <cstdio>
 
 namespace client {
 std::array<std::string, 4> ClientTokens() {
     std::array<std::string, 4> tokens;
-    for (int i = 0; i < 4; ++i)
-        tokens[i] = GetIniValue("CLIENT", "Token" + std::to_string(i + 1), "Config/ClientId.ini");
+    std::string missing;
+    int count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::string key = "Token" + std::to_string(i + 1);
+        tokens[i] = GetIniValue("CLIENT", key, "Config/ClientId.ini");
+        if (tokens[i].empty()) {
+            missing += (missing.empty() ? "" : ", ") + key;
+            ++count;
+        }
+    }
+    // The server refuses a client it does not recognise; whoever runs this install should learn why
+    // without reading the traffic.
+    if (!missing.empty())
+        std::fprintf(stderr, "Config/ClientId.ini [CLIENT]: no %s; the login request sends %s empty.\n",
+                     missing.c_str(), count == 1 ? "it" : "them");
     return tokens;
 }
 
@@ -47,6 +64,23 @@ void SendCharacterCreation(std::string_view characterName, int characterNumber, 
 
 void SendCharacterChoice(int slot) {
     SendMessage("usagatovel", {slot});
+}
+
+std::string addressMac() {
+    auto bytes = AdapterHardwareAddress();
+    return bytes ? MakeMacAddress(*bytes, "-") : std::string();
+}
+
+std::string MakeMacAddress(const std::vector<uint8_t>& bytes, std::string_view separator) {
+    if (bytes.size() != 6) return {};
+    std::string out;
+    for (size_t i = 0; i < 6; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", bytes[i]);
+        if (i) out += separator;
+        out += pair;
+    }
+    return out;
 }
 
 } // namespace client

@@ -1,23 +1,26 @@
-// Registration of the server-message handlers, one function per theme, each in its own file
-// (net/handlers_<theme>.cpp). Each calls SetMessageHandler for the names it owns; the dispatcher
-// runs them all once, before the first message is handled.
+// Registration of the server-message handlers, one function per theme, each in its own file. The
+// themes of the protocol itself live here (net/handlers_<theme>.cpp); a theme whose handlers fill
+// windows lives beside its windows (panels/, editors/) and is handed to SetHandlerThemes by the
+// assembly (app/). Each theme calls SetMessageHandler for the names it owns; the dispatcher runs
+// the installed themes once, in their order, before the first message is handled.
 #pragma once
 
-#include <functional>
+#include <initializer_list>
 
 namespace client {
 
+using RegisterHandlersFunction = void (*)();
+
+// The themes RegisterAllHandlers runs, in order (a later theme replaces an earlier one's handler
+// of the same name). Installed once by the assembly, before the first message.
+void SetHandlerThemes(std::initializer_list<RegisterHandlersFunction> themes);
+
+// Runs the installed themes; with none installed it is a programming error (std::logic_error).
 void RegisterAllHandlers();
 
 void RegisterLoginHandlers();       // status answer, notices, limits, classes, characters, entering
 void RegisterMapTransferHandlers(); // map check, download, map data, tiles, items, NPC slots, keys
 void RegisterWorldHandlers();       // NPC and player spawns, moves, facing, attacks, hit points
-void RegisterPlayerHandlers();      // local player state, statistics, effects, HUD values
 void RegisterCombatHandlers();      // damage, notices, potions, transformations, projectiles, sounds
-void RegisterChatHandlers();        // chat lines, notices, boxes, chat windows, web links, prompts
-void RegisterInventoryHandlers();   // inventory, worn equipment, chest, fusion, trade, auction house
-void RegisterQuestHandlers();       // quests and NPC texts
-void RegisterSocialHandlers();      // duo, friends, guilds, teleports, credits, lists, tournament
-void RegisterAdminHandlers();       // administration panel and the record editors
 
 } // namespace client

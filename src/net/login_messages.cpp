@@ -4,7 +4,6 @@
 #include "core/map_cache.h"
 #include "core/numbers.h"
 #include "core/play_loop.h"
-#include "core/enter_world.h"
 #include "core/sound.h"
 #include "core/startup.h"
 #include "net/dispatch.h"
@@ -14,7 +13,7 @@
 #include "platform/launch.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 
 #include "core/limits.h"
 #include "core/player_table.h"
@@ -183,7 +182,7 @@ void HandleInGame(const Message&) {
     ShowLoadingWindow();
     Playing = true;
     HideLoginScreen();
-    EnterWorld();
+    LoginRoad().EnterGame();
     RunPlayLoop();
 }
 

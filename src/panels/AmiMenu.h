@@ -4,7 +4,7 @@
 // name chosen in both lists is asked twice.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 #include "screens/click_label.h"
 

@@ -3,7 +3,7 @@
 // (trimmed, "" for none). Unloaded when closed and at shutdown.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "panels/Classement.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "panels/social_controls.h"
 #include "platform/plain_text.h"

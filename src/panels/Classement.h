@@ -3,7 +3,7 @@
 // are gold, silver and orange, the others white. The icon bar opens it.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "panels/DemandeTP.h"
 
 #include "core/drawing_common.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "net/framing.h"
 #include "panels/social_controls.h"

@@ -3,7 +3,7 @@
 // window is hidden, never unloaded. The play loop keeps it beside the main game window.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QTextEdit>

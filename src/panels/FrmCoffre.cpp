@@ -6,7 +6,7 @@
 #include "core/sheets.h"
 #include "core/sound.h"
 #include "net/framing.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
 #include "platform/window_slot.h"

@@ -1,6 +1,6 @@
 #include "panels/FrmDuo.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "net/framing.h"
 #include "panels/social_controls.h"

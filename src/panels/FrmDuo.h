@@ -2,7 +2,7 @@
 // game window by the server and unloaded when the duo ends.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "panels/FrmGuild.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "net/framing.h"
 #include "panels/FrmGuildSuccesseur.h"

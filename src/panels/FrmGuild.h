@@ -4,7 +4,7 @@
 // the window only asks. Made hidden on first use, unloaded when closed.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 #include "screens/click_label.h"
 

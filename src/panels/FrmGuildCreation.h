@@ -3,7 +3,7 @@
 // (0, n * 32)). Creating sends the request and unloads the window; the server decides.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 #include "screens/click_label.h"
 

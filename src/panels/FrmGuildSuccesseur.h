@@ -3,7 +3,7 @@
 // windows, closing leaves the guild window hidden.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QListWidget>

@@ -9,7 +9,7 @@
 #include "panels/FrmInv.h"
 #include "panels/InvDesc.h"
 #include "panels/auction_rules.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/plain_text.h"

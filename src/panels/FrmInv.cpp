@@ -1,7 +1,7 @@
 #include "panels/FrmInv.h"
 
 #include "core/definitions.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/numbers.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
@@ -10,7 +10,7 @@
 #include "net/framing.h"
 #include "panels/InvDesc.h"
 #include "panels/frmInfoBulle.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/plain_text.h"
@@ -229,16 +229,12 @@ void UnloadInventoryWindow() {
 }
 
 bool ToggleInventoryWindow() {
-    if (QWidget* auction = LoadedWindow("FrmHDV"); auction && auction->isVisible()) return false;
     FrmInv& inv = InventoryWindow();
     if (inv.isVisible()) {
-        PlaySfx("MENU_Fermer.wav");
         inv.hide();
         return false;
     }
     PlaceAndShow(inv, 200);
-    PlaySfx("MENU_Valider.wav");
-    RefreshInventoryWindows();
     return true;
 }
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "panels/item_boxes.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 
 #include <QFrame>
 #include <QImage>
@@ -53,7 +53,8 @@ void UnloadInventoryWindow();
 
 // The INV icon and the inventory key: hides a visible inventory, or places and shows a hidden one
 // (bottom 200 twips above the main window's bottom, right edge 200 twips left of its right edge).
-// Does nothing while the auction house is visible. True when it opened the window.
+// True when it opened the window. The callers leave it alone while the auction house is visible,
+// play the opening or closing sound and then refresh the inventory windows.
 bool ToggleInventoryWindow();
 // The shop-zone menu's sell choice: shows the inventory 1000 twips above the main window's bottom
 // (it never hides it).

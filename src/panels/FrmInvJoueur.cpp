@@ -1,6 +1,6 @@
 #include "panels/FrmInvJoueur.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/player_table.h"
 #include "panels/item_boxes.h"
 #include "platform/plain_text.h"

@@ -1,6 +1,6 @@
 #include "panels/FrmMenuPlayer.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "panels/Menuico.h"
 #include "platform/window_slot.h"
 

@@ -2,7 +2,7 @@
 // when it is visible and shows it over the main game window otherwise.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 namespace client {

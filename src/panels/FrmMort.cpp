@@ -1,6 +1,6 @@
 #include "panels/FrmMort.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/numbers.h"
 #include "net/framing.h"
 #include "panels/social_controls.h"

@@ -6,7 +6,7 @@
 // Invariant: the countdown timer runs only while the window is shown for a death.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QLabel>

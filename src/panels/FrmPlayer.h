@@ -8,7 +8,7 @@
 // effect hides it again.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 
 #include <QColor>
 #include <QFrame>

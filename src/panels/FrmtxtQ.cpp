@@ -1,6 +1,6 @@
 #include "panels/FrmtxtQ.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "core/sound.h"

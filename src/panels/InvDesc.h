@@ -3,8 +3,8 @@
 // Made hidden on first use; its skin is loaded when it is made.
 #pragma once
 
-#include "panels/item_rules.h"
-#include "platform/player_window.h"
+#include "core/item_rules.h"
+#include "panels/player_window.h"
 
 #include <QLabel>
 

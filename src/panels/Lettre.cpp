@@ -1,7 +1,7 @@
 #include "panels/Lettre.h"
 
-#include "core/frmQuorin.h"
-#include "panels/hud_standins.h"
+#include "panels/frmQuorin.h"
+#include "panels/hud_windows.h"
 #include "panels/social_controls.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"

@@ -1,6 +1,6 @@
 #include "panels/Menuico.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/game_panels.h"
 #include "core/sound.h"
 #include "net/framing.h"

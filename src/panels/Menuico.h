@@ -5,7 +5,7 @@
 // or the guide. The bar is hidden until its toggle (FrmMenuPlayer) shows it.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 namespace client {

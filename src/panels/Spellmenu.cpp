@@ -1,7 +1,7 @@
 #include "panels/Spellmenu.h"
 
 #include "core/definitions.h"
-#include "core/enter_world.h"
+#include "panels/enter_world.h"
 #include "core/fixed_text.h"
 #include "core/numbers.h"
 #include "core/picture_file.h"
@@ -9,7 +9,7 @@
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "net/framing.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "platform/dialogs.h"
 #include "platform/ini.h"
 #include "platform/plain_text.h"

@@ -1,7 +1,7 @@
 #include "panels/chat.h"
 
-#include "core/enter_world.h"
-#include "core/frmQuorin.h"
+#include "panels/enter_world.h"
+#include "panels/frmQuorin.h"
 #include "core/game_text.h"
 #include "core/player_table.h"
 #include "core/sound.h"

@@ -7,7 +7,7 @@
 // hides with itself.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "panels/frmCarte.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/numbers.h"
 #include "core/sound.h"
 #include "net/framing.h"

@@ -4,7 +4,7 @@
 // cooldown survive. Teleporting only asks the server ("warpspec" and the destination's word).
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 #include "screens/click_label.h"
 

@@ -1,4 +1,5 @@
 #include "panels/frmInfoBulle.h"
+#include "panels/text_windows.h"
 
 #include "platform/plain_text.h"
 
@@ -54,7 +55,7 @@ frmInfoBulle& InfoBulle() {
     return *g_bubble;
 }
 
-void ShowInfoBubble(std::string_view text) {
+void PanelTextWindows::ShowInfoBubble(std::string_view text) {
     frmInfoBulle& bubble = InfoBulle();
     bubble.Timer1->stop();
     bubble.Timer2->stop();

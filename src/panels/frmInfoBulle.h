@@ -5,7 +5,8 @@
 // When hidden it runs no timer.
 #pragma once
 
-#include "platform/player_window.h"
+#include "core/text_windows.h"
+#include "panels/player_window.h"
 
 #include <QTextEdit>
 #include <QTimer>
@@ -30,8 +31,5 @@ public:
 
 // The bubble, made hidden on first use.
 frmInfoBulle& InfoBulle();
-
-// Shows `text` (Windows-1252) in the bubble.
-void ShowInfoBubble(std::string_view text);
 
 } // namespace client

@@ -2,7 +2,7 @@
 // to a million tavos, sent to the server, which opens the tournament. The server opens the dialog.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "panels/frmTrade.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "core/sound.h"
 #include "net/framing.h"
 #include "panels/FrmInv.h"
 #include "panels/InvDesc.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "platform/plain_text.h"
 #include "platform/window_slot.h"
 
@@ -206,12 +206,16 @@ boutique* LoadedShopMenuWindow() {
     return g_menu.Loaded();
 }
 
+void ShowShopMenuWindow(QWidget* owner) {
+    boutique& menu = ShopMenuWindow();
+    menu.SetSkin("Themes/D/26.yrk");
+    menu.ShowOwned(owner);
+}
+
 void OpenShopMenu(int32_t shopNum) {
     if (Characters.Contains(LocalSlot)) Characters[LocalSlot].TradeShop = shopNum;
     PlaySfx("MENU_Valider.wav");
-    boutique& menu = ShopMenuWindow();
-    menu.SetSkin("Themes/D/26.yrk");
-    menu.ShowOwned(LoadedMainGameWindow());
+    ShowShopMenuWindow(LoadedMainGameWindow());
 }
 
 } // namespace client

@@ -13,7 +13,7 @@
 #include "core/definitions.h"
 #include "core/table.h"
 #include "panels/item_boxes.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 
 #include <QFrame>
 
@@ -67,6 +67,8 @@ public:
 
 boutique& ShopMenuWindow();
 boutique* LoadedShopMenuWindow();
+// The shop-zone menu with its skin, shown owned by `owner`.
+void ShowShopMenuWindow(QWidget* owner);
 // The action key on a sale zone: TradeShop = `shopNum`, then the menu shows.
 void OpenShopMenu(int32_t shopNum);
 

@@ -1,6 +1,6 @@
 #include "panels/frmVIP.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/numbers.h"
 #include "core/player_table.h"
 #include "core/sound.h"

@@ -9,7 +9,7 @@
 // the player's name, percent-encoded, so no name can change the host or the path.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QLabel>

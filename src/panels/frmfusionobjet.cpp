@@ -1,6 +1,6 @@
 #include "panels/frmfusionobjet.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "net/framing.h"
 #include "panels/frminfo.h"
 #include "panels/social_controls.h"

@@ -2,7 +2,7 @@
 // note when the mouse passes over it, and a third unloads the window.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 namespace client {

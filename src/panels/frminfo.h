@@ -3,7 +3,7 @@
 // loaded; at its first tick while the note shows, the note hides itself.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "panels/item_boxes.h"
 
 #include "core/sheets.h"
-#include "panels/item_rules.h"
-#include "platform/player_window.h"
+#include "core/item_rules.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 
 #include <QMouseEvent>

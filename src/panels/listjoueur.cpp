@@ -1,6 +1,6 @@
 #include "panels/listjoueur.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "panels/AmiMenu.h"
 #include "panels/social_controls.h"

@@ -1,7 +1,7 @@
 #include "panels/photo.h"
 
-#include "core/frmQuorin.h"
-#include "panels/hud_standins.h"
+#include "panels/frmQuorin.h"
+#include "panels/hud_windows.h"
 #include "panels/social_controls.h"
 #include "platform/paths.h"
 

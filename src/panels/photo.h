@@ -3,7 +3,7 @@
 // loop keeps the window beside the main game window.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/surface_view.h"
 #include "screens/click_label.h"
 

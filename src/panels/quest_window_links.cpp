@@ -1,6 +1,6 @@
 // What the main game window's callers (game keys, movement, world messages, the play loop) ask of
 // the quest log, the NPC text window and the quest counter, answered by those windows.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/player_table.h"
 #include "panels/FrmPlayer.h"
 #include "panels/FrmQuetes.h"

@@ -6,7 +6,7 @@
 #include "core/fixed_text.h"
 #include "core/player_table.h"
 #include "platform/dialogs.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 #include "screens/click_label.h"
 

@@ -1,9 +1,9 @@
 // What the game keys ask of the world map and the teleport question, answered by the main game
 // window: the map's cooldown and chosen destination count as 0 until the map was first made.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "panels/DemandeTP.h"
 #include "panels/frmCarte.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 
 #include <algorithm>
 

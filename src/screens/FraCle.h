@@ -4,7 +4,7 @@
 // stay for the next opening); the account caption destroys it.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/background_animation.h"
 #include "screens/click_label.h"
 

@@ -3,7 +3,7 @@
 // layered, not draggable; while it exists the login screen is hidden. Modeless.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/background_animation.h"
 #include "screens/click_label.h"
 

@@ -7,7 +7,7 @@
 #include "screens/account_checks.h"
 #include "screens/account_form.h"
 #include "screens/fraPers.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 
 #include <algorithm>
 

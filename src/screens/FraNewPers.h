@@ -6,7 +6,7 @@
 // and the character choice.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // server is pending; it has no behaviour of its own.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 
 namespace client {
 

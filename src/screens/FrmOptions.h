@@ -9,7 +9,7 @@
 // whole number 1..3 leaves the preset bar at 1 and writes nothing.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QCheckBox>

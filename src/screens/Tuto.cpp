@@ -1,6 +1,6 @@
 #include "screens/Tuto.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "net/login_messages.h"
 #include "platform/plain_text.h"

@@ -5,7 +5,7 @@
 // and sends nothing. Layered but not draggable, centred on the screen.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QLabel>

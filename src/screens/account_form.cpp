@@ -2,7 +2,7 @@
 
 #include "net/login_messages.h"
 #include "platform/dialogs.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 
 namespace client {

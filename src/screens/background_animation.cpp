@@ -1,6 +1,6 @@
 #include "screens/background_animation.h"
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 
 namespace client {
 namespace {

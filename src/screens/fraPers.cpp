@@ -7,7 +7,7 @@
 #include "net/connection.h"
 #include "platform/text_encoding.h"
 #include "screens/FraNewPers.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // login screen and closes the connection. Built by "allchars" and gone once a character is chosen.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/background_animation.h"
 #include "screens/click_label.h"
 

@@ -15,7 +15,7 @@
 #include "platform/tcp_client.h"
 #include "platform/text_encoding.h"
 #include "platform/web_links.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 #include "screens/remembered_password.h"
 
 #include <QCloseEvent>

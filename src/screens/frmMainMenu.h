@@ -4,7 +4,7 @@
 // never unloaded while the client runs: closing it ends the client.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/background_animation.h"
 #include "screens/click_label.h"
 #include "screens/ucAniGIF.h"
@@ -85,6 +85,8 @@ class FraNew;
 class FraCle;
 FraWAIT* WaitBoxWindow();
 Chargement* LoadingWindow();
+// The loading window unloaded when it is loaded (the play loop starts).
+void UnloadLoadingWindow();
 fraPers* CharacterChoiceWindow();
 FraNewPers* CharacterCreationWindow();
 FraNew* AccountCreationWindow();

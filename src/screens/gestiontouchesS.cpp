@@ -1,7 +1,7 @@
 #include "screens/gestiontouchesS.h"
 
 #include "core/definitions.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/numbers.h"
 #include "core/player_table.h"
 #include "core/sound.h"

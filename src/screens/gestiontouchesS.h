@@ -7,7 +7,7 @@
 // game keys read it.
 #pragma once
 
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "screens/click_label.h"
 
 #include <QComboBox>

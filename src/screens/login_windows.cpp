@@ -1,11 +1,12 @@
 // The windows of the login road and what the protocol side does to them. Each window lives in one
 // QPointer: made on first use, destroyed directly by its unload (never deferred: the play loop may
 // run inside a handler of these windows and the main event loop would not come back to delete it).
-#include "screens/login_windows.h"
+#include "screens/login_road_windows.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/enter_world.h"
+#include "panels/frmQuorin.h"
 #include "platform/host_info.h"
 #include "platform/text_encoding.h"
 #include "screens/Chargement.h"
@@ -98,6 +99,10 @@ FraCle* PasswordChangeWindow() {
     return g_passwordChange;
 }
 
+void UnloadLoadingWindow() {
+    Unload(g_loading);
+}
+
 void UnloadLoginRoadWindows() {
     Unload(g_creation);
     Unload(g_choice);
@@ -108,35 +113,35 @@ void UnloadLoginRoadWindows() {
     Unload(g_mainMenu);
 }
 
-void SetLoginBoxes(std::string_view accountName, std::string_view password) {
+void LoginRoadWindows::SetLoginBoxes(std::string_view accountName, std::string_view password) {
     MainMenuWindow().txtName->setText(ToQString(accountName));
     MainMenuWindow().txtPassword->setText(ToQString(password));
 }
 
-void ShowWaitBox() {
+void LoginRoadWindows::ShowWaitBox() {
     if (!g_wait) g_wait = new FraWAIT(&MainMenuWindow());
     CentreOn(g_wait, &MainMenuWindow());
     g_wait->ShowOwned(&MainMenuWindow());
 }
 
-void HideWaitBox() {
+void LoginRoadWindows::HideWaitBox() {
     if (g_wait) g_wait->hide();
 }
 
-bool WaitBoxVisible() {
+bool LoginRoadWindows::WaitBoxVisible() {
     return g_wait && g_wait->isVisible();
 }
 
-void ShowLoginScreen() {
+void LoginRoadWindows::ShowLoginScreen() {
     MainMenuWindow().show();
     MainMenuWindow().raise();
 }
 
-void HideLoginScreen() {
+void LoginRoadWindows::HideLoginScreen() {
     if (g_mainMenu) g_mainMenu->hide();
 }
 
-void ShowServerOnline(int32_t playersConnected, int32_t capacity) {
+void LoginRoadWindows::ShowServerOnline(int32_t playersConnected, int32_t capacity) {
     frmMainMenu& menu = MainMenuWindow();
     std::string text =
         "Serveur en ligne - Nombre de joueurs connect\xE9s : " + std::to_string(playersConnected) + " / " +
@@ -148,15 +153,15 @@ void ShowServerOnline(int32_t playersConnected, int32_t capacity) {
     menu.connexionOK->show();
 }
 
-void StopServerStatusPoll() {
+void LoginRoadWindows::StopServerStatusPoll() {
     if (g_mainMenu) g_mainMenu->tmr_etatserveur->stop();
 }
 
-void HideConnectButton() {
+void LoginRoadWindows::HideConnectButton() {
     MainMenuWindow().picConnect->hide();
 }
 
-void ShowLoadingWindow() {
+void LoginRoadWindows::ShowLoadingWindow() {
     if (!g_loading) g_loading = new Chargement(&MainMenuWindow());
     g_loading->SetProgressTwips(0);
     CentreOn(g_loading, &MainMenuWindow());
@@ -164,7 +169,7 @@ void ShowLoadingWindow() {
     g_loading->repaint();
 }
 
-void ShowCharacterChoice(const std::array<CharacterSlotInfo, 3>& entries) {
+void LoginRoadWindows::ShowCharacterChoice(const std::array<CharacterSlotInfo, 3>& entries) {
     Unload(g_choice);
     g_choice = new fraPers(&MainMenuWindow());
     HideWaitBox();
@@ -189,19 +194,19 @@ void ShowCharacterChoice(const std::array<CharacterSlotInfo, 3>& entries) {
     ShowModal(g_choice);
 }
 
-void UnloadCharacterChoice() {
+void LoginRoadWindows::UnloadCharacterChoice() {
     Unload(g_choice);
 }
-void UnloadAccountCreation() {
+void LoginRoadWindows::UnloadAccountCreation() {
     Unload(g_newAccount);
 }
-void UnloadCharacterCreation() {
+void LoginRoadWindows::UnloadCharacterCreation() {
     Unload(g_creation);
 }
-void UnloadPasswordChange() {
+void LoginRoadWindows::UnloadPasswordChange() {
     Unload(g_passwordChange);
 }
-void ShowCharacterChoiceAgain() {
+void LoginRoadWindows::ShowCharacterChoiceAgain() {
     if (g_choice) g_choice->show();
 }
 
@@ -218,7 +223,7 @@ void OpenCharacterCreation() {
     ShowModal(g_creation);
 }
 
-void ShowAccountCreation() {
+void LoginRoadWindows::ShowAccountCreation() {
     if (!g_newAccount) {
         g_newAccount = new FraNew(&MainMenuWindow());
         CentreOn(g_newAccount, &MainMenuWindow());
@@ -226,7 +231,7 @@ void ShowAccountCreation() {
     g_newAccount->ShowOwned(&MainMenuWindow());
 }
 
-void ShowPasswordChange() {
+void LoginRoadWindows::ShowPasswordChange() {
     if (!g_passwordChange) {
         g_passwordChange = new FraCle(&MainMenuWindow());
         CentreOn(g_passwordChange, &MainMenuWindow());
@@ -234,29 +239,16 @@ void ShowPasswordChange() {
     ShowModal(g_passwordChange);
 }
 
-bool MainGameWindowVisible() {
+bool LoginRoadWindows::MainGameWindowVisible() {
     frmQuorin* window = LoadedMainGameWindow();
     return window && window->isVisible();
 }
-void HideMainGameWindow() {
+void LoginRoadWindows::HideMainGameWindow() {
     if (frmQuorin* window = LoadedMainGameWindow()) window->hide();
 }
 
-std::string addressMac() {
-    auto bytes = AdapterHardwareAddress();
-    return bytes ? MakeMacAddress(*bytes, "-") : std::string();
-}
-
-std::string MakeMacAddress(const std::vector<uint8_t>& bytes, std::string_view separator) {
-    if (bytes.size() != 6) return {};
-    std::string out;
-    for (size_t i = 0; i < 6; ++i) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02X", bytes[i]);
-        if (i) out += separator;
-        out += pair;
-    }
-    return out;
+void LoginRoadWindows::EnterGame() {
+    EnterWorld();
 }
 
 } // namespace client

@@ -1,8 +1,8 @@
 #include "screens/panel_links.h"
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/player_table.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 #include "platform/text_encoding.h"
 
 namespace client {

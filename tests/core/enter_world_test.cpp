@@ -1,9 +1,9 @@
 // Entering the game on a sample program folder: the windows placed and skinned, the map editor's
 // sheet list, the macros and the file that holds them, and the three screen presets.
-#include "core/enter_world.h"
+#include "panels/enter_world.h"
 
 #include "core/definitions.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"
 #include "core/play_state.h"
@@ -16,7 +16,7 @@
 #include "panels/QueteIcone.h"
 #include "panels/Spellmenu.h"
 #include "panels/frmTrade.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"

@@ -1,4 +1,5 @@
 #include "core/play_loop.h"
+#include "support/fake_view_windows.h"
 
 #include "core/definitions.h"
 #include "core/frame_composition.h"
@@ -209,7 +210,7 @@ TEST_F(PlayLoopTest, ALostConnectionShowsItsBoxAndEndsTheProgram) {
     EXPECT_EQ(dialogs.MessageTexts()[0], "Tu as perdu ta connexion au serveur");
 }
 
-struct ThrowingPresent : GameViewWindows {
+struct ThrowingPresent : test::FakeViewWindows {
     int number = 0;
     int throws = 0;
     void Present(const Surface&, int, int) override {

@@ -1,4 +1,4 @@
-#include "core/sound_options.h"
+#include "screens/sound_options.h"
 #include "screens/FrmOptions.h"
 #include "support/temp_folder.h"
 

@@ -1,5 +1,5 @@
 #include "core/client_state.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/graphics_counts.h"
 #include "core/player_table.h"
 #include "core/sound.h"

@@ -1,6 +1,6 @@
 // The local player walking over a map against the scripted server: what goes out on the wire for
 // key presses, refusals and the map edge, and what the server's world messages do on screen.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/play_loop.h"
 #include "core/definitions.h"
 #include "core/limits.h"

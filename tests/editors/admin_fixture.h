@@ -6,7 +6,7 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "core/player_table.h"
 #include "core/sound.h"

@@ -3,7 +3,7 @@
 // marker, NPC slots), values no list can show, the slot buttons, the music list, and "Plus...".
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
 #include "core/limits.h"
 #include "core/player_table.h"

@@ -1,4 +1,5 @@
 #include "support/dispatch_parts.h"
+#include "support/fake_view_windows.h"
 #include "net/dispatch.h"
 
 #include "core/definitions.h"
@@ -108,7 +109,7 @@ TEST_F(CombatMessages, NoticesStoreTheirValueAndSlotAndStartAgain) {
 }
 
 TEST_F(CombatMessages, AttacksEmoticonsAurasAndTheShake) {
-    struct Windows : GameViewWindows {
+    struct Windows : test::FakeViewWindows {
         int shakes = 0;
         void StartScreenShake() override { ++shakes; }
     } windows;

@@ -1,6 +1,6 @@
 // The auction house: the server's pages and sale rows, paging and sorting, buying, the sale boxes,
 // selling and withdrawing, and the refusal of hostile listings.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/game_panels.h"
 #include "item_fixture.h"
 #include "panels/FrmHDV.h"

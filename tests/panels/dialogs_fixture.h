@@ -11,7 +11,7 @@
 #include "panels/frmVIP.h"
 #include "panels/frmfusionobjet.h"
 #include "panels/frminfo.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "panels/photo.h"
 #include "platform/web_links.h"
 #include "social_fixture.h"

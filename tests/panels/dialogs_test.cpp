@@ -1,7 +1,7 @@
 // The death window's countdown and buttons, the tournament dialog's checks, the VIP shop (its page
 // address, purchases, panels and credits), the note window's self-hiding, the fusion and picture
 // windows: the exact bytes each sends and what each shows.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "dialogs_fixture.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"

@@ -1,5 +1,6 @@
 // The HUD's bars and effect countdowns, the icon bar's hot spots and its toggle.
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
+#include "support/recording_panels.h"
 #include "core/game_panels.h"
 #include "core/sound.h"
 #include "net/connection.h"
@@ -141,9 +142,8 @@ TEST(HudDrag, QuestCounterMovesWithTheHud) {
 }
 
 // Records what the icon bar asks of the panels.
-class FakePanels : public GamePanels {
+class FakePanels : public test::RecordingPanels {
 public:
-    std::vector<std::string> calls;
     bool auction = false;
     bool optionsOpen = false, inventoryOpen = false;
     void ToggleInfoWindow() override { calls.push_back("sheet"); }
@@ -172,7 +172,7 @@ protected:
         dir.Write("SFX/MENU_Fermer.wav", "RIFF");
         ASSERT_TRUE(InitSound());
         MainGameWindow().MoveTwips(1500, 3000);
-        SetGamePanels(&panels); // after the main window, which installs itself
+        SetGamePanels(&panels);
 
     }
     void TearDown() override {

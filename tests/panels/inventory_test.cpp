@@ -3,7 +3,7 @@
 #include "panels/FrmInv.h"
 #include "panels/InvDesc.h"
 #include "panels/frmInfoBulle.h"
-#include "panels/item_rules.h"
+#include "core/item_rules.h"
 #include "core/play_state.h"
 #include "platform/process.h"
 #include "platform/text_encoding.h"
@@ -274,18 +274,13 @@ TEST_F(InventoryWindowTest, GroundHoverNamesTheLastItemOfTheTile) {
     EXPECT_EQ(Characters[1].HoverText, "");
 }
 
-TEST_F(InventoryWindowTest, ToggleOpensAndClosesExceptOverTheAuctionHouse) {
+TEST_F(InventoryWindowTest, ToggleOpensAndClosesItsWindow) {
     EXPECT_TRUE(ToggleInventoryWindow());
     EXPECT_TRUE(InventoryWindow().isVisible());
-    EXPECT_EQ(LastSound(), "MENU_Valider.wav");
     EXPECT_FALSE(ToggleInventoryWindow());
     EXPECT_FALSE(InventoryWindow().isVisible());
-    EXPECT_EQ(LastSound(), "MENU_Fermer.wav");
-    QWidget auction;
-    auction.setObjectName("FrmHDV");
-    auction.show();
-    EXPECT_FALSE(ToggleInventoryWindow());
-    EXPECT_FALSE(InventoryWindow().isVisible());
+    // The callers play the sound: the toggle plays none.
+    EXPECT_TRUE(sound.EffectNames().empty());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "support/dispatch_parts.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "core/player_table.h"
 #include "core/sound.h"

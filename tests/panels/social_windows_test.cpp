@@ -4,7 +4,7 @@
 #include "panels/DemandeTP.h"
 #include "panels/frmCarte.h"
 #include "panels/frmInfoBulle.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "social_fixture.h"
 
 namespace client {

@@ -9,7 +9,7 @@
 #include "panels/SpellMacro.h"
 #include "panels/Spellmenu.h"
 #include "panels/frmInfoBulle.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/paths.h"

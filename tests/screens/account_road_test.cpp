@@ -16,7 +16,7 @@
 #include "screens/FraNewPers.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 #include "support/login_fakes.h"
 #include "support/scripted_dialogs.h"
 #include "support/server_fixture.h"

@@ -11,7 +11,7 @@
 #include "screens/FraNewPers.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 #include "support/scripted_dialogs.h"
 #include "support/sent_messages.h"
 #include "support/temp_folder.h"

@@ -22,7 +22,7 @@
 #include "sample_world.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
-#include "screens/login_windows.h"
+#include "net/login_windows.h"
 #include "support/fake_sound.h"
 #include "support/http_server.h"
 #include "support/login_fakes.h"
@@ -221,7 +221,7 @@ TEST_F(EnterGame, SampleScenarioLeadsToItsMap) {
         EXPECT_EQ(TrimSpaces(WorldMaps[1].Name), "Plaine d'essai");
         EXPECT_EQ(MaxMapX, tools::kSampleMapMaxX);
         EXPECT_EQ(MaxMapY, tools::kSampleMapMaxY);
-        EXPECT_EQ(WorldMaps[1].Cell(5, 6).Attribute, 14); // the sign in front of the player
+        EXPECT_EQ(WorldMaps[1].Cell(6, 4).Attribute, 14); // the sign up to the player's right
         EXPECT_EQ(WorldMaps[1].Cell(27, 20).Attribute, 13); // the portal
         EXPECT_TRUE(FileExistsInAppFolder(MapCacheFileName(1)));
     });

@@ -3,7 +3,7 @@
 // touch is unloaded afterwards, so each test starts from fresh windows.
 #pragma once
 
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "core/world_map.h"

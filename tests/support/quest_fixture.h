@@ -6,7 +6,7 @@
 
 #include "support/dispatch_parts.h"
 #include "core/definitions.h"
-#include "core/frmQuorin.h"
+#include "panels/frmQuorin.h"
 #include "core/limits.h"
 #include "core/player_table.h"
 #include "core/sheets.h"

@@ -3,7 +3,7 @@
 #include "sample_art.h"
 
 #include "panels/frmCarte.h"
-#include "platform/player_window.h"
+#include "panels/player_window.h"
 
 #include <QBuffer>
 #include <QLinearGradient>

@@ -33,9 +33,9 @@ const MapText kVillage = {
     "bT.T.T.T.T.T.T.T.T.T.T.T.T.T.T.T.T.T.T.b",
     "b,.....,.......,......,.......RRRRRRRR.b",
     "b..............:..........,...eeeeeeee.b",
-    "b....,....,....:.........:....WwWWWWwW.b",
+    "b....,P...,....:.........:....WwWWWWwW.b",
     "b..::::::::::::::::::::::::::::::::....b",
-    "b....P.......:.........:.............,.b",
+    "b............:.........:.............,.b",
     "b......,.....:.........:...............b",
     "bRRRRRRR.....:...#############.....T...b",
     "beeeeeee.....:...###mmmmmmm###.........b",
@@ -223,9 +223,9 @@ std::string Transfer(const SampleMap& m) {
     return out;
 }
 
-// The local player Yann (slot 1, sprite 1, class 1, level 3) standing on map m at (x, y).
+// The local player Yann (slot 1, sprite 1, the level 12 warrior of the character list) standing on map m at (x, y).
 std::string LocalPlayerAt(int map, int x, int y, int dir) {
-    return Notation(BuildMessage("playerdata", {1, "Yann", 1, map, x, y, dir, 0, 0, "", 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    return Notation(BuildMessage("playerdata", {1, "Yann", 1, map, x, y, dir, 0, 0, "", 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                 0}));
 }
 
@@ -316,7 +316,7 @@ std::string SampleScenario() {
     line("demandelogin => plainmsg|Compte inconnu : connecte-toi avec le compte essai, mot de passe essai.|1|$");
     line("");
     line("# A character chosen: the local slot, into the game, the items and NPCs of the world, four");
-    line("# destinations of the world map unlocked, and the local player on map 1 at 5,5 facing the sign.");
+    line("# destinations of the world map unlocked, and the local player on map 1 at 5,5, the sign up to his right.");
     line("usagatovel => loginok|1|$ingame|1|$" + ItemDefinitions() + NpcDefinitions() + "tp0|$tp1|$tp3|$tp6|$" +
          Arrive(1, 5, 5, 1));
     line("");

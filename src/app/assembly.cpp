@@ -1,0 +1,88 @@
+#include "app/assembly.h"
+
+#include "core/client_state.h"
+#include "core/numbers.h"
+#include "core/startup.h"
+#include "editors/admin_handlers.h"
+#include "net/handlers.h"
+#include "panels/Amy.h"
+#include "panels/FrmMort.h"
+#include "panels/FrmPlayer.h"
+#include "panels/frmQuorin.h"
+#include "panels/panel_handlers.h"
+#include "panels/text_windows.h"
+#include "platform/ini.h"
+#include "screens/FrmOptions.h"
+#include "screens/frmMainMenu.h"
+#include "screens/login_road_windows.h"
+#include "screens/sound_options.h"
+
+#include <QCheckBox>
+#include <QString>
+
+#include <string>
+
+namespace client {
+namespace {
+
+// The option boxes from an existing Account.ini. A key that is missing or holds no number takes
+// its first-start default instead of stopping the start, as every later start would stop too.
+void ReadOptionBox(QCheckBox* box, const char* key, bool fallback) {
+    std::string text = GetIniValue("CONFIG", key, kAccountIni);
+    box->setChecked(IsNumericText(text) ? Val(text) != 0 : fallback);
+}
+
+class ClientStartupWindows final : public StartupWindows {
+public:
+    void ReadOptionBoxes() override {
+        FrmOptions& options = OptionsWindow();
+        ReadOptionBox(options.chkmusic, "Music", true);
+        ReadOptionBox(options.chksound, "Sound", true);
+        ReadOptionBox(options.chkLowEffect, "LowEffect", false);
+    }
+    void LoadMainGameWindow() override { MainGameWindow(); }
+    void LoadSoundOptions() override { client::LoadSoundOptions(); }
+    void ShowLoginScreen() override {
+        frmMainMenu& login = MainMenuWindow();
+        login.Load();
+        login.txtName->setFocus();
+    }
+    // Releasing DirectDraw first unloads the windows that show its sheets.
+    void UnloadSheetWindows() override {
+        UnloadFriendsWindow();
+        UnloadPlayerHudWindow();
+    }
+    void ResetDeathWindow() override { client::ResetDeathWindow(); }
+    void ClearMainWindowTitle() override {
+        if (frmQuorin* window = LoadedMainGameWindow()) window->setWindowTitle(QString());
+    }
+};
+
+ClientStartupWindows g_startupWindows;
+LoginRoadWindows g_loginWindows;
+PanelTextWindows g_textWindows;
+
+// The main game window is the real game panels and view windows; it is loaded hidden at start-up
+// (and on first use where a test runs without the start-up).
+GamePanels& RealGamePanels() { return MainGameWindow(); }
+GameViewWindows& RealViewWindows() { return MainGameWindow(); }
+
+} // namespace
+
+void InstallClientWindows() {
+    SetHandlerThemes({RegisterLoginHandlers, RegisterMapTransferHandlers, RegisterWorldHandlers, RegisterPlayerHandlers,
+                      RegisterCombatHandlers, RegisterChatHandlers, RegisterInventoryHandlers, RegisterQuestHandlers,
+                      RegisterSocialHandlers, RegisterAdminHandlers});
+    SetTextWindows(&g_textWindows);
+    SetLoginWindows(&g_loginWindows);
+    SetStartupWindows(&g_startupWindows);
+    SetRealGamePanels(RealGamePanels);
+    SetRealViewWindows(RealViewWindows);
+}
+
+void AssembleClient() {
+    InstallClientWindows();
+    Main();
+}
+
+} // namespace client

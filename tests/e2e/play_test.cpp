@@ -1,0 +1,413 @@
+// The assembled client as a player plays it, one case a row: every game key, every icon of the icon
+// bar, Escape, the arrows, Enter on the special tiles and each server message that opens or fills a
+// window. Each case logs in with the sample account, acts through real key and mouse events on the
+// real windows, then checks which windows show, what they show, the sound effects played and the
+// exact bytes sent to the server.
+#include "e2e/player_session.h"
+
+#include "core/player_table.h"
+#include "panels/FrmCoffre.h"
+#include "panels/FrmHDV.h"
+#include "panels/Amy.h"
+#include "panels/FrmInv.h"
+#include "panels/InvDesc.h"
+#include "panels/FrmMenuPlayer.h"
+#include "panels/FrmPlayer.h"
+#include "panels/FrmQuetes.h"
+#include "panels/Menuico.h"
+#include "panels/frmInfoBulle.h"
+#include "panels/frmTrade.h"
+#include "panels/listjoueur.h"
+#include "panels/hud_standins.h"
+#include "platform/text_encoding.h"
+#include "screens/FrmOptions.h"
+#include "screens/gestiontouchesS.h"
+
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace client::test {
+namespace {
+
+using Act = std::function<void(PlayerSession&)>;
+
+struct Case {
+    const char* name;
+    // The window call this case waits for, while it is not wired to its window (the case is then
+    // skipped); nullptr once it is.
+    const char* missing;
+    // What comes before the player's action (windows opened, server messages); then the action.
+    Act before;
+    Act action;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+    // The exact bytes sent for the action, in notation ("|" the separator, "$" the end mark).
+    std::string sent;
+    std::vector<std::string> sounds;
+    Act check = {};
+    StartTile tile = {};
+    std::vector<PlayerSession::Rule> rules = {};
+};
+
+// --- actions ---
+
+Act Key(int qtKey) {
+    return [qtKey](PlayerSession& s) {
+        s.Press(qtKey);
+        s.Release(qtKey);
+    };
+}
+
+// Keys held down, as a player holds them until the character acts (or for a while when it does not).
+Act Hold(std::vector<int> keys) {
+    return [keys](PlayerSession& s) {
+        for (int k : keys)
+            s.Press(k);
+        s.PassUntil([&] { return !s.SentSinceMark().empty(); }, 300);
+        for (auto k = keys.rbegin(); k != keys.rend(); ++k)
+            s.Release(*k);
+    };
+}
+
+Act Both(Act first, Act second) {
+    return [first, second](PlayerSession& s) {
+        first(s);
+        s.PassFor(100);
+        second(s);
+    };
+}
+
+Act Server(std::string script) {
+    return [script](PlayerSession& s) { s.ServerSends(script); };
+}
+
+// The icon bar's toggle, then one of its icons.
+Act Icon(ClickLabel* Menuico::*icon) {
+    return [icon](PlayerSession& s) {
+        s.Click(Window<FrmMenuPlayer>("FrmMenuPlayer")->Label1);
+        s.PassFor(50);
+        ASSERT_TRUE(Shown("Menuico"));
+        s.Mark();
+        s.Click(Window<Menuico>("Menuico")->*icon);
+    };
+}
+
+// --- checks ---
+
+std::string TextOf(const QLabel* label) {
+    return FromQString(label->text());
+}
+
+Act Bubble(std::string text) {
+    return [text](PlayerSession&) {
+        ASSERT_TRUE(Shown("frmInfoBulle"));
+        EXPECT_EQ(FromQString(InfoBulle().txtbox->toPlainText()), text);
+    };
+}
+
+bool SamePicture(const PictureBox* a, const PictureBox* b) {
+    return a->Picture() == b->Picture();
+}
+
+// Item 3 is an energy potion, item 4 a life potion, item 7 a sword (icons 3, 4 and 7).
+const std::string kItems = ItemScript(3, "Potion bleue", 3, 6) + ItemScript(4, "Potion rouge", 4, 5) +
+                           ItemScript(7, "Epee", 7, 1);
+
+std::string ChestScript() {
+    std::string out = "opencoffre|";
+    for (int i = 1; i <= 20; ++i)
+        out += i == 2 ? "7|1|" : "0|0|";
+    return out + "$";
+}
+
+// Shop 4: offer 1 gives item 7 for 25 of item 3.
+std::string TradeScript() {
+    std::string out = "trade|4|";
+    for (int i = 1; i <= 66; ++i)
+        out += i == 1 ? "3|25|7|0|" : "0|0|0|0|";
+    return out + "$";
+}
+
+std::string AuctionPageScript() {
+    std::string out = "hdvitempage|2|5|7|1||300|Chloe|41|";
+    for (int r = 1; r < 7; ++r)
+        out += "0|0||0||0|";
+    return out + "$";
+}
+
+std::string SalesScript() {
+    std::string out = "hdvvente|7|2||150|Yann|8|";
+    for (int r = 1; r < 6; ++r)
+        out += "0|0||0||0|";
+    return out + "$";
+}
+
+// The windows that a step hides, shown first.
+void ShowStepWindows(PlayerSession& s) {
+    s.ServerSends(kItems + TradeScript());
+    ShopMenuWindow().show();
+    HudWindow<DemandeTP>().show();
+}
+
+void ShowEscapePanels(PlayerSession& s) {
+    for (int key : {Qt::Key_S, Qt::Key_O, Qt::Key_T, Qt::Key_Q, Qt::Key_I, Qt::Key_Space}) {
+        s.Press(key);
+        s.Release(key);
+        s.PassFor(30);
+    }
+    if (!Shown("FrmInv")) ToggleInventoryWindow();
+    PlayerListWindow().show();
+    FriendsWindow().show();
+    KeyConfigurationWindow().show();
+    ItemTooltipWindow().show();
+}
+
+const std::string kAdminData = "playerdata|1|Yann|1|1|5|5|1|2|0||0|0|12|0|0|0|0|0|0|0|0|0|0|$";
+
+const Case kCases[] = {
+    // The configurable keys of the sample folder: I, S, O, Ctrl, Shift, T, W, H, G, Q, A, Z.
+    {"KeyO_ShowsOptions", nullptr, {}, Key(Qt::Key_O), {"FrmOptions"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(OptionsWindow().volsoundCTRL->value(), 100);
+         EXPECT_EQ(OptionsWindow().volmusicCTRL->value(), 100);
+     }},
+    {"KeyO_HidesOptions", nullptr, Key(Qt::Key_O), Key(Qt::Key_O), {}, {"FrmOptions"}, "", {"MENU_Fermer.wav"}},
+    {"KeyS_ShowsCharacterSheet", nullptr, {}, Key(Qt::Key_S), {"FraInfo"}, {"listjoueur"}, "", {"MENU_Valider.wav"}},
+    {"KeyS_HidesCharacterSheet", nullptr, Key(Qt::Key_S), Key(Qt::Key_S), {}, {"FraInfo"}, "", {"MENU_Fermer.wav"}},
+    {"KeyG_AsksForTheGuildMenu", nullptr, {}, Key(Qt::Key_G), {"FrmGuildCreation"}, {}, "ONLINELIST|$guildmenu|$",
+     {"MENU_Valider.wav"}, {}, {}, {{"guildmenu", "guildmenucreation|$"}}},
+    {"KeyZ_DrinksAnEnergyPotion", nullptr, Server(kItems + InventoryScript(4, 3, 2)), Key(Qt::Key_Z), {}, {},
+     "USEITEM|4|$", {}, Bubble("Tu as bus une potion d'energie.")},
+    {"KeyZ_WithoutEnergyPotion", nullptr, Server(kItems + InventoryScript(4, 4, 2)), Key(Qt::Key_Z), {}, {}, "", {},
+     Bubble("Tu n'as plus de potion d'\xE9nergie.")},
+    {"KeyA_DrinksALifePotion", nullptr, Server(kItems + InventoryScript(2, 4, 1)), Key(Qt::Key_A), {}, {},
+     "USEITEM|2|$", {}, Bubble("Tu as avez bus une potion de vie.")},
+    {"KeyA_WithoutLifePotion", nullptr, Server(kItems), Key(Qt::Key_A), {}, {}, "", {},
+     Bubble("Tu n'as plus de potion de vie.")},
+    {"KeyQ_ShowsQuestLog", nullptr, {}, Key(Qt::Key_Q), {"FrmQuetes"}, {}, "listequete|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(TextOf(QuestLogWindow().lblquete), "Aucune Qu\xEAte en cours.");
+         EXPECT_EQ(FromQString(QuestLogWindow().quetetxt->toPlainText()), "Aucune Qu\xEAte en cours.");
+     }},
+    {"KeyQ_HidesQuestLog", nullptr, Key(Qt::Key_Q), Key(Qt::Key_Q), {}, {"FrmQuetes"}, "", {"MENU_Fermer.wav"}},
+    {"KeyI_ShowsInventory", "FrmInv (ToggleInventoryWindow)", {}, Key(Qt::Key_I), {"FrmInv"}, {}, "",
+     {"MENU_Valider.wav"}},
+    {"KeyI_HidesInventory", "FrmInv (ToggleInventoryWindow)", Key(Qt::Key_I), Key(Qt::Key_I), {}, {"FrmInv"}, "",
+     {"MENU_Fermer.wav"}},
+    {"KeyH_WithoutDestination", nullptr, {}, Key(Qt::Key_H), {}, {}, "", {},
+     Bubble("Aucune destination selectionn\xE9" "e !")},
+    {"KeyT_ShowsWorldMap", nullptr, {}, Key(Qt::Key_T), {"frmCarte"}, {}, "", {"MENU_Valider.wav"}},
+    {"KeyT_HidesWorldMap", nullptr, Key(Qt::Key_T), Key(Qt::Key_T), {}, {"frmCarte"}, "", {"MENU_Fermer.wav"}},
+    {"KeyShift_RunsWithAnArrow", nullptr, {}, Hold({Qt::Key_Shift, Qt::Key_Down}), {}, {}, "playermove|1|2|$", {},
+     [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].Y, 6); }},
+    {"KeyCtrl_Attacks", nullptr, {}, Hold({Qt::Key_Control}), {}, {}, "attack1|$", {}},
+    {"KeyW_WithoutTechnique", nullptr, {}, Hold({Qt::Key_W}), {}, {}, "", {},
+     Bubble("Aucune technique \xE9quip\xE9" "e ! ")},
+
+    // The fixed keys.
+    {"KeySpace_OpensTheChat", nullptr, {}, Key(Qt::Key_Space), {"chat"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         QWidget* main = LoadedWindow("frmQuorin");
+         EXPECT_TRUE(main->findChild<QWidget*>("txtMyTextBox")->isVisible());
+         EXPECT_TRUE(main->findChild<QWidget*>("Shape1")->isVisible());
+         EXPECT_EQ(Characters[LocalSlot].ChatActive, 1);
+     }},
+    {"KeySpace_ResetsTheIdleCount", "OpenChatBox (IdleCount)", [](PlayerSession& s) { s.PassFor(400); },
+     Key(Qt::Key_Space), {"chat"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) { EXPECT_LE(Characters[LocalSlot].IdleCount, 1); }},
+    {"KeyEscape_HidesThePanels", "HidePanelsOnEscape (the eleven windows)", ShowEscapePanels, Key(Qt::Key_Escape), {},
+     {"chat", "listjoueur", "FraInfo", "FrmInv", "InvDesc", "FrmOptions", "frmCarte", "FrmQuetes", "Amy",
+      "gestiontouchesS"},
+     "", {"MENU_Fermer.wav"},
+     [](PlayerSession&) {
+         EXPECT_FALSE(LoadedWindow("frmQuorin")->findChild<QWidget*>("Shape1")->isVisible());
+         EXPECT_EQ(Characters[LocalSlot].ChatActive, 0);
+     }},
+    {"KeyEscape_AsAdministrator", nullptr, Server(kAdminData), Key(Qt::Key_Escape), {}, {},
+     "REQUESTEDITITEM2|$ONLINELIST|$PANNELSIACCES|$", {"MENU_Fermer.wav"}},
+    {"KeyF1_EndsTheTransformation", nullptr, {}, Key(Qt::Key_F1), {}, {}, "fintransformation|$", {}},
+    {"KeyF2_State", nullptr, {}, Key(Qt::Key_F2), {}, {}, "etatjoueur|$", {}},
+    {"KeyF3_State1", nullptr, {}, Key(Qt::Key_F3), {}, {}, "etatjoueur1|$", {}},
+    {"KeyF4_State2", nullptr, {}, Key(Qt::Key_F4), {}, {}, "etatjoueur2|$", {}},
+    {"KeyF5_State3", nullptr, {}, Key(Qt::Key_F5), {}, {}, "etatjoueur3|$", {}},
+    {"KeyF12_SavesAScreenshot", nullptr, {}, Key(Qt::Key_F12), {}, {}, "", {},
+     [](PlayerSession& s) {
+         EXPECT_TRUE(std::filesystem::exists(s.folder.path() / "Screenshot0.bmp"));
+         EXPECT_TRUE(LoadedWindow("frmQuorin")->findChildren<QTimer*>().size() > 0);
+     }},
+    {"KeyEnd_TurnsClockwise", nullptr, {}, Key(Qt::Key_End), {}, {}, "playerdir|2|$", {},
+     [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].Dir, 2); }},
+    {"KeyUp_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+     Hold({Qt::Key_Up}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|0|1|$", {}},
+    {"KeyDown_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+     Hold({Qt::Key_Down}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|1|1|$", {}},
+    {"KeyLeft_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+     Hold({Qt::Key_Left}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|2|1|$", {}},
+    {"KeyRight_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+     Hold({Qt::Key_Right}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|3|1|$", {}},
+    {"KeyEnter_OnAShopZone", "ShowShopMenu (boutique)", {}, Key(Qt::Key_Return), {"boutique"}, {}, "mapgetitem|$",
+     {"MENU_Valider.wav", "MENU_Valider.wav"}, [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].TradeShop, 4); }, {9, 4, ""}},
+    // Enter acts going down and coming up alike.
+    {"KeyEnter_OnASpecialWarp", nullptr, {}, Key(Qt::Key_Return), {"DemandeTP"}, {}, "mapgetitem|$",
+     {"MENU_Valider.wav", "MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(FromQString(HudWindow<DemandeTP>().questiontxt->toPlainText()), "Aller au donjon ?");
+     },
+     {13, 0, "Aller au donjon ?"}},
+    {"KeyEnter_OnAChest", nullptr, {}, Key(Qt::Key_Return), {"FrmCoffre"}, {}, "mapgetitem|$opencoffre|$opencoffre|$",
+     {"MENU_Valider.wav", "MENU_Valider.wav"}, {}, {17, 0, ""}, {{"opencoffre", ChestScript()}}},
+
+    // The icon bar.
+    {"IconToggle_ShowsAndHidesTheIconBar", nullptr, {},
+     [](PlayerSession& s) {
+         FrmMenuPlayer* toggle = Window<FrmMenuPlayer>("FrmMenuPlayer");
+         ASSERT_TRUE(toggle && toggle->isVisible());
+         s.Click(toggle->Label1);
+         s.PassFor(50);
+         EXPECT_TRUE(Shown("Menuico"));
+         s.Click(toggle->Label1);
+     },
+     {}, {"Menuico"}, "", {}},
+    {"IconINV_ShowsInventory", "FrmInv (ToggleInventoryWindow)", {}, Icon(&Menuico::INV), {"FrmInv"}, {}, "",
+     {"MENU_Valider.wav"}},
+    {"IconGUILDE_AsksForTheGuildMenu", nullptr, {}, Icon(&Menuico::GUILDE), {"FrmGuildCreation"}, {},
+     "ONLINELIST|$guildmenu|$", {"MENU_Valider.wav"}, {}, {}, {{"guildmenu", "guildmenucreation|$"}}},
+    {"IconSTATS_ShowsCharacterSheet", nullptr, {}, Icon(&Menuico::STATS), {"FraInfo"}, {"listjoueur"}, "",
+     {"MENU_Valider.wav"}},
+    {"IconCARTE_ShowsWorldMap", nullptr, {}, Icon(&Menuico::CARTE), {"frmCarte"}, {}, "", {"MENU_Valider.wav"}},
+    {"IconVIP_ShowsVipShop", nullptr, {}, Icon(&Menuico::VIP), {"frmVIP"}, {}, "refreshcredit$", {"MENU_Valider.wav"}},
+    {"IconLabel2_ShowsRanking", nullptr, {}, Icon(&Menuico::Label2), {"Classement"}, {}, "", {"MENU_Valider.wav"}},
+    {"IconOPTIONS_ShowsOptions", nullptr, {}, Icon(&Menuico::OPTIONS), {"FrmOptions"}, {}, "", {"MENU_Valider.wav"}},
+    {"IconOPTIONS_HidesOptions", nullptr, Key(Qt::Key_O), Icon(&Menuico::OPTIONS), {}, {"FrmOptions"}, "",
+     {"MENU_Fermer.wav"}},
+
+    // The server's messages that open or fill a window.
+    {"MessageIngame_UnloadsTheLoadingWindow", "UnloadLoadingWindow (Chargement)", {}, [](PlayerSession&) {}, {},
+     {"Chargement"}, "", {}},
+    {"MessageIngame_FillsTheHud", "SetHudFace and lbllevel (FrmPlayer)", {}, [](PlayerSession&) {}, {"FrmPlayer"}, {},
+     "", {},
+     [](PlayerSession&) {
+         FrmPlayer& hud = PlayerHudWindow();
+         EXPECT_FALSE(hud.face->pixmap().isNull());
+         EXPECT_EQ(TextOf(hud.lbllevel), "12");
+     }},
+    {"MessagePlayerinv_RefreshesTheInventory", "RefreshInventoryWindows (FrmInv, FrmInvJoueur)",
+     [](PlayerSession& s) {
+         s.ServerSends(kItems);
+         ToggleInventoryWindow();
+     },
+     Server(InventoryScript(1, 7, 1)), {"FrmInv"}, {}, "", {},
+     [](PlayerSession&) {
+         FrmInv& inv = InventoryWindow();
+         EXPECT_FALSE(SamePicture(inv.picInv[0], inv.picInv[1]));
+         EXPECT_TRUE(SamePicture(inv.picInv[1], inv.picInv[23]));
+     }},
+    {"MessageQuorinmouve_ShakesTheView", "StartScreenShake (frmQuorin.quorinmouve)", {}, Server("quorinmouve|$"), {},
+     {}, "", {},
+     [](PlayerSession& s) {
+         QWidget* view = LoadedWindow("frmQuorin")->findChild<QWidget*>("picScreen");
+         std::vector<int> places;
+         s.PassUntil([&] {
+             if (places.empty() || places.back() != view->x()) places.push_back(view->x());
+             return places.size() >= 3;
+         });
+         EXPECT_GE(places.size(), 3u);
+     }},
+    {"MessageLettres_ShowsTheLetter", nullptr, {}, Server("lettres|Bonjour <b>Yann</b>|$"), {"Lettre"}, {}, "",
+     {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(FromQString(HudWindow<Lettre>().TextLettre->toPlainText()), "Bonjour <b>Yann</b>");
+     }},
+    {"MessageOpencoffre_ShowsTheChest", nullptr, Server(kItems), Server(ChestScript()), {"FrmCoffre"}, {}, "",
+     {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         FrmCoffre& chest = ChestWindow();
+         EXPECT_FALSE(SamePicture(chest.picItem[1], chest.picItem[0]));
+         EXPECT_TRUE(SamePicture(chest.picItem[0], chest.picItem[19]));
+     }},
+    {"MessageTrade_ShowsTheShop", nullptr, [](PlayerSession& s) { s.ServerSends(kItems); ShopMenuWindow().show(); },
+     Server(TradeScript()), {"frmTrade", "InvDesc"}, {"boutique"}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         frmTrade& trade = TradeWindow();
+         EXPECT_EQ(TextOf(trade.lblTradeFor), "Potion bleue");
+         EXPECT_EQ(TextOf(trade.lblQuantity), "25");
+         EXPECT_EQ(Characters[LocalSlot].TradeShop, 4);
+     }},
+    {"MessageHotel_OpensTheAuctionHouse", nullptr, {}, Server("hotel|$"), {"FrmHDV"}, {}, "whdvachat||0|0$", {},
+     [](PlayerSession&) {
+         FrmHDV& hdv = AuctionHouseWindow();
+         EXPECT_TRUE(hdv.Acheter->isVisible());
+         EXPECT_FALSE(hdv.Vendre->isVisible());
+     }},
+    {"MessageHdvitempage_FillsTheBuyPage", nullptr, Both(Server(kItems), Server("hotel|$")),
+     Server(AuctionPageScript()), {"FrmHDV"}, {}, "", {},
+     [](PlayerSession&) {
+         FrmHDV& hdv = AuctionHouseWindow();
+         EXPECT_EQ(TextOf(hdv.Page), "2 / 5");
+         EXPECT_EQ(TextOf(hdv.Descrip[0]), "Epee en vente par Chloe Pour 300 Tavos");
+         EXPECT_EQ(TextOf(hdv.Descrip[1]), "");
+     }},
+    {"MessageHdvvente_FillsTheSellPage", nullptr, Both(Server(kItems), Server("hotel|$")), Server(SalesScript()),
+     {"FrmHDV"}, {}, "", {},
+     [](PlayerSession&) {
+         FrmHDV& hdv = AuctionHouseWindow();
+         EXPECT_EQ(TextOf(hdv.TaxeVente[0]), "En cours");
+         EXPECT_EQ(TextOf(hdv.NomObjet[1]), "Nom de l'objet");
+     }},
+    {"MessageRefreshhdv_AsksForTheBuyPageAgain", nullptr, Server("hotel|$"), Server("refreshhdv|$"), {"FrmHDV"}, {},
+     "whdvachat||0|0$", {}},
+    {"MessageOuvrirfusionobjet_ShowsTheFusionWindow", nullptr, {}, Server("ouvrirfusionobjet|$"),
+     {"frmfusionobjet"}, {}, "", {}},
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayedCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PlayedCase, AsThePlayerSeesIt) {
+    const Case& c = GetParam();
+    if (c.missing) GTEST_SKIP() << "not wired to its window yet: " << c.missing;
+    // Each case its own server address, as the cases run side by side.
+    int index = 0;
+    while (std::string_view(kCases[index].name) != c.name) ++index;
+    PlayerSession session("127.0.41." + std::to_string(index + 1), c.tile, c.rules);
+    const bool played = session.Play([&](PlayerSession& s) {
+        if (c.before) {
+            c.before(s);
+            s.PassFor(100);
+        }
+        s.Mark();
+        c.action(s);
+        auto settled = [&] {
+            for (const std::string& w : c.shown)
+                if (!Shown(w)) return false;
+            for (const std::string& w : c.hidden)
+                if (Shown(w)) return false;
+            return s.SentSinceMark().size() >= c.sent.size();
+        };
+        s.PassUntil(settled);
+        // Anything more the action would send arrives within a few passes.
+        s.PassFor(150);
+        for (const std::string& w : c.shown)
+            EXPECT_TRUE(Shown(w)) << w << " is not shown";
+        for (const std::string& w : c.hidden)
+            EXPECT_FALSE(Shown(w)) << w << " is shown";
+        EXPECT_EQ(s.SentSinceMark(), c.sent);
+        EXPECT_EQ(s.SoundsSinceMark(), c.sounds);
+        if (c.check) c.check(s);
+        EXPECT_TRUE(s.dialogs.shown.empty()) << s.dialogs.shown.front().text;
+    });
+    ASSERT_TRUE(played) << session.failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlayedCase, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace client::test

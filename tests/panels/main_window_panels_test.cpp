@@ -1,0 +1,153 @@
+// The game's calls to its panels reach the real windows through the main game window (no fake
+// installed): keys, icons and messages open, fill and hide the windows they name.
+#include "panels/frmQuorin.h"
+
+#include "core/definitions.h"
+#include "core/game_keys.h"
+#include "core/game_panels.h"
+#include "core/game_view_windows.h"
+#include "core/play_loop.h"
+#include "core/player_table.h"
+#include "net/dispatch.h"
+#include "net/login_windows.h"
+#include "panels/Amy.h"
+#include "panels/DemandeTP.h"
+#include "panels/FrmHDV.h"
+#include "panels/FrmInv.h"
+#include "panels/FrmPlayer.h"
+#include "panels/InvDesc.h"
+#include "panels/Menuico.h"
+#include "panels/chat.h"
+#include "panels/frmTrade.h"
+#include "panels/hud_windows.h"
+#include "panels/item_fixture.h"
+#include "platform/keys.h"
+#include "platform/text_encoding.h"
+#include "screens/Chargement.h"
+#include "screens/FraInfo.h"
+#include "screens/FrmOptions.h"
+#include "screens/frmMainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace client {
+namespace {
+
+class MainWindowPanels : public test::ItemWorld {
+protected:
+    void SetUp() override {
+        ItemWorld::SetUp();
+        InitKeyNames();
+        folder.Write("Config/Touches.ini", "[TOUCHES]\r\nitem=8\r\n");
+        SetGamePanels(nullptr);
+        SetViewWindows(nullptr);
+        MainGameWindow().show();
+    }
+    void TearDown() override {
+        for (QWidget* w : {static_cast<QWidget*>(LoadedInventoryWindow()), static_cast<QWidget*>(LoadedShopMenuWindow()),
+                           static_cast<QWidget*>(LoadedTradeWindow()), static_cast<QWidget*>(LoadedOptionsWindow()),
+                           static_cast<QWidget*>(LoadedChatWindow())})
+            if (w) w->hide();
+        UnloadHudWindow<DemandeTP>();
+        UnloadMainGameWindow();
+        ItemWorld::TearDown();
+    }
+    static frmQuorin& Main() { return MainGameWindow(); }
+    static bool Shown(QWidget* w) { return w && w->isVisible(); }
+};
+
+TEST_F(MainWindowPanels, TheInventoryKeyAndTheIconToggleTheInventory) {
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"key", [] { Main().Form_KeyDown(ConfiguredKey("item"), 0); }},
+        {"icon", [] { IconBarWindow().INV_Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sound.effects.clear();
+        c.press();
+        ASSERT_TRUE(Shown(LoadedInventoryWindow()));
+        EXPECT_EQ(sound.EffectNames(), std::vector<std::string>{"MENU_Valider.wav"}); // one sound, not two
+        c.press();
+        EXPECT_FALSE(Shown(LoadedInventoryWindow()));
+        EXPECT_EQ(LastSound(), "MENU_Fermer.wav");
+    }
+    // Nothing opens over the auction house.
+    AuctionHouseWindow().show();
+    Main().Form_KeyDown(ConfiguredKey("item"), 0);
+    IconBarWindow().INV_Click();
+    EXPECT_FALSE(Shown(LoadedInventoryWindow()));
+    AuctionHouseWindow().hide();
+}
+
+TEST_F(MainWindowPanels, EscapeHidesThePanelsAndArrowsHideTheStepWindows) {
+    InventoryWindow().show();
+    ItemTooltipWindow().show();
+    OptionsWindow().show();
+    ChatWindow().show();
+    Main().Shape1->show();
+    int key = 27;
+    Main().Form_KeyPress(key);
+    EXPECT_EQ(key, 0);
+    for (QWidget* w : {static_cast<QWidget*>(&InventoryWindow()), static_cast<QWidget*>(&ItemTooltipWindow()),
+                       static_cast<QWidget*>(&OptionsWindow()), static_cast<QWidget*>(&ChatWindow()),
+                       static_cast<QWidget*>(Main().Shape1)})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+
+    HudWindow<DemandeTP>().show();
+    ShopMenuWindow().show();
+    TradeWindow().show();
+    Main().Form_KeyDown(VkLeft, 0);
+    EXPECT_FALSE(HudWindow<DemandeTP>().isVisible());
+    EXPECT_FALSE(ShopMenuWindow().isVisible());
+    EXPECT_FALSE(TradeWindow().isVisible());
+    EXPECT_TRUE(DirLeft);
+}
+
+TEST_F(MainWindowPanels, EnterOnAShopZoneOpensTheShopMenu) {
+    WorldMaps[1].Cell(5, 5).Data1 = 3;
+    StandAt(5, 5);
+    Main().Form_KeyDown(VkReturn, 0);
+    EXPECT_TRUE(Shown(LoadedShopMenuWindow()));
+    EXPECT_EQ(Characters[1].TradeShop, 3);
+    EXPECT_EQ(LastSound(), "MENU_Valider.wav");
+}
+
+TEST_F(MainWindowPanels, TheLoopFillsTheHudAndTheAuctionCurrencyAndUnloadsTheLoadingWindow) {
+    GameViewWindows* view = ViewWindows();
+    ASSERT_EQ(view, static_cast<GameViewWindows*>(&Main()));
+    view->SetLabel(LoopLabel::HudLevel, "12");
+    EXPECT_EQ(PlayerHudWindow().lbllevel->text(), "12");
+    FrmHDV& auction = AuctionHouseWindow();
+    view->SetLabel(LoopLabel::Currency, "250");
+    EXPECT_EQ(auction.TavosAchat->text(), "250");
+    EXPECT_EQ(auction.TavosVendre->text(), "250");
+    EXPECT_EQ(CharacterSheetWindow().lblpiece->text(), "250");
+    UnloadAuctionHouseWindow();
+
+    ShowLoadingWindow();
+    ASSERT_NE(LoadingWindow(), nullptr);
+    PlayLoopRun run;
+    BeginPlayLoop(run);
+    EXPECT_EQ(LoadingWindow(), nullptr);
+}
+
+TEST_F(MainWindowPanels, TheShakeMessageStartsTheShakeAndChatResetsTheIdleCount) {
+    HandleServerMessage(test::MessageText({"quorinmouve"}));
+    EXPECT_TRUE(Main().quorinmouve->isActive());
+    StopScreenShake();
+    EXPECT_FALSE(Main().quorinmouve->isActive());
+
+    Characters[1].IdleCount = 4000;
+    Panels().OpenChatBox();
+    EXPECT_EQ(Characters[1].IdleCount, 0);
+    EXPECT_TRUE(Shown(LoadedChatWindow()));
+}
+
+} // namespace
+} // namespace client
