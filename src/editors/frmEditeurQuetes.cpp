@@ -10,6 +10,7 @@
 #include "core/graphics_counts.h"
 #include "core/limits.h"
 #include "core/numbers.h"
+#include "core/player_table.h"
 #include "core/sheets.h"
 #include "editors/editing_exchange.h"
 #include "editors/frmIndex.h"
@@ -320,6 +321,10 @@ frmEditeurQuetes::frmEditeurQuetes() {
         w->show();
         w->raise();
     };
+}
+
+void PickQuestPoint(int32_t column, int32_t row) {
+    if (const auto& picked = EditorHooks().QuestPositionPicked) picked(column, row, PlayerMapOf(LocalSlot));
 }
 
 frmEditeurQuetes::~frmEditeurQuetes() {

@@ -31,6 +31,9 @@ QTextEdit* MakeChatBox(QWidget* parent, const char* name, bool visible) {
     box->setFrameShape(QFrame::NoFrame);
     box->viewport()->setAutoFillBackground(false);
     box->setStyleSheet("QTextEdit { background: transparent; }");
+    // The oldest lines go once the box holds ChatHistoryLines, so a long game or a flooding
+    // server cannot make the box grow without end.
+    box->document()->setMaximumBlockCount(ChatHistoryLines);
     box->setVisible(visible);
     return box;
 }
@@ -81,7 +84,10 @@ chat::chat() : PlayerWindow("chat") {
     Picture1 = new PictureBox(this);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(0, 0, width(), height());
-    EnableDrag(Picture1);
+    // The player list, while visible, moves with the window.
+    EnableDrag(Picture1)->onMoved = [](QPoint delta) {
+        if (QWidget* list = LoadedWindow("listjoueur"); list && list->isVisible()) list->move(list->pos() + delta);
+    };
 
     txtchat2 = MakeChatBox(this, "txtchat2", true);
     Tchat1 = MakeChatBox(this, "Tchat1", false);

@@ -50,8 +50,6 @@ frmCarte::frmCarte() : PlayerWindow("frmCarte") {
         picture->setGeometry(TwipsToPixels(3600), TwipsToPixels(8160), TwipsToPixels(4800), TwipsToPixels(900));
         return picture;
     };
-    // Under the destination pictures, so the chosen one covers it.
-    aucunedestination = bottomPicture("aucunedestination");
     for (int i = 0; i < kWorldMapDestinations; ++i) {
         const DestinationInfo& d = kDestinations[i];
         TP[i] = new ClickLabel(this);
@@ -63,6 +61,9 @@ frmCarte::frmCarte() : PlayerWindow("frmCarte") {
         Destination[i] = bottomPicture(std::string(d.picture).c_str());
         Destination[i]->hide();
     }
+    aucunedestination = bottomPicture("aucunedestination");
+    // Shown from the start and never hidden: the chosen destination's picture lies above it.
+    aucunedestination->stackUnder(Destination[0]);
     GO = new ClickLabel(this);
     GO->setObjectName("GO");
     GO->setGeometry(TwipsToPixels(8640), TwipsToPixels(8280), TwipsToPixels(1200), TwipsToPixels(600));

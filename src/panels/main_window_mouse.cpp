@@ -68,7 +68,9 @@ void frmQuorin::picScreen_MouseDown(int button, int shift, float x, float y) {
     GameViewEditorHooks& hooks = EditorHooks();
     const bool editingPress = MapEditing && (button == kLeftButton || button == kRightButton);
     if (editingPress) {
-        if (PathPickMode || EditingQuests) hide();
+        // The path editor takes the press in the window's place; the quest editor's pick goes to the
+        // quest editor's boxes and leaves the main window in view.
+        if (PathPickMode) hide();
         if (hooks.WriteMapBackup) hooks.WriteMapBackup();
     }
     const int32_t column = ViewToTile(x, CameraTileX);

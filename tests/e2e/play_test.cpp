@@ -14,20 +14,25 @@
 #include "panels/FrmMenuPlayer.h"
 #include "panels/FrmPlayer.h"
 #include "panels/FrmQuetes.h"
+#include "panels/FrmtxtQ.h"
 #include "panels/Menuico.h"
+#include "panels/frmCarte.h"
 #include "panels/frmInfoBulle.h"
 #include "panels/frmTrade.h"
 #include "panels/listjoueur.h"
-#include "panels/hud_standins.h"
+#include "panels/hud_windows.h"
 #include "platform/text_encoding.h"
 #include "screens/FrmOptions.h"
 #include "screens/gestiontouchesS.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace client::test {
@@ -49,7 +54,7 @@ struct Case {
     std::string sent;
     std::vector<std::string> sounds;
     Act check = {};
-    StartTile tile = {};
+    std::vector<MapTile> tiles = {};
     std::vector<PlayerSession::Rule> rules = {};
 };
 
@@ -109,6 +114,25 @@ Act Bubble(std::string text) {
     };
 }
 
+// The places the view is moved to and its paints, while it lives.
+class ViewWatch : public QObject {
+public:
+    explicit ViewWatch(QWidget* view) : view_(view) { view->installEventFilter(this); }
+    ~ViewWatch() override { view_->removeEventFilter(this); }
+    std::vector<int> places;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move) places.push_back(view_->x());
+        if (event->type() == QEvent::Paint && !places.empty()) ++paints;
+        return false;
+    }
+
+private:
+    QWidget* view_;
+};
+
 bool SamePicture(const PictureBox* a, const PictureBox* b) {
     return a->Picture() == b->Picture();
 }
@@ -159,7 +183,6 @@ void ShowEscapePanels(PlayerSession& s) {
         s.Release(key);
         s.PassFor(30);
     }
-    if (!Shown("FrmInv")) ToggleInventoryWindow();
     PlayerListWindow().show();
     FriendsWindow().show();
     KeyConfigurationWindow().show();
@@ -194,9 +217,9 @@ const Case kCases[] = {
          EXPECT_EQ(FromQString(QuestLogWindow().quetetxt->toPlainText()), "Aucune Qu\xEAte en cours.");
      }},
     {"KeyQ_HidesQuestLog", nullptr, Key(Qt::Key_Q), Key(Qt::Key_Q), {}, {"FrmQuetes"}, "", {"MENU_Fermer.wav"}},
-    {"KeyI_ShowsInventory", "FrmInv (ToggleInventoryWindow)", {}, Key(Qt::Key_I), {"FrmInv"}, {}, "",
+    {"KeyI_ShowsInventory", nullptr, {}, Key(Qt::Key_I), {"FrmInv"}, {}, "",
      {"MENU_Valider.wav"}},
-    {"KeyI_HidesInventory", "FrmInv (ToggleInventoryWindow)", Key(Qt::Key_I), Key(Qt::Key_I), {}, {"FrmInv"}, "",
+    {"KeyI_HidesInventory", nullptr, Key(Qt::Key_I), Key(Qt::Key_I), {}, {"FrmInv"}, "",
      {"MENU_Fermer.wav"}},
     {"KeyH_WithoutDestination", nullptr, {}, Key(Qt::Key_H), {}, {}, "", {},
      Bubble("Aucune destination selectionn\xE9" "e !")},
@@ -216,10 +239,14 @@ const Case kCases[] = {
          EXPECT_TRUE(main->findChild<QWidget*>("Shape1")->isVisible());
          EXPECT_EQ(Characters[LocalSlot].ChatActive, 1);
      }},
-    {"KeySpace_ResetsTheIdleCount", "OpenChatBox (IdleCount)", [](PlayerSession& s) { s.PassFor(400); },
-     Key(Qt::Key_Space), {"chat"}, {}, "", {"MENU_Valider.wav"},
-     [](PlayerSession&) { EXPECT_LE(Characters[LocalSlot].IdleCount, 1); }},
-    {"KeyEscape_HidesThePanels", "HidePanelsOnEscape (the eleven windows)", ShowEscapePanels, Key(Qt::Key_Escape), {},
+    {"KeySpace_ResetsTheIdleCount", nullptr, [](PlayerSession& s) { s.PassFor(400); },
+     [](PlayerSession& s) {
+         ASSERT_GT(Characters[LocalSlot].IdleCount, 0);
+         Key(Qt::Key_Space)(s);
+         EXPECT_EQ(Characters[LocalSlot].IdleCount, 0);
+     },
+     {"chat"}, {}, "", {"MENU_Valider.wav"}},
+    {"KeyEscape_HidesThePanels", nullptr, ShowEscapePanels, Key(Qt::Key_Escape), {},
      {"chat", "listjoueur", "FraInfo", "FrmInv", "InvDesc", "FrmOptions", "frmCarte", "FrmQuetes", "Amy",
       "gestiontouchesS"},
      "", {"MENU_Fermer.wav"},
@@ -241,25 +268,50 @@ const Case kCases[] = {
      }},
     {"KeyEnd_TurnsClockwise", nullptr, {}, Key(Qt::Key_End), {}, {}, "playerdir|2|$", {},
      [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].Dir, 2); }},
-    {"KeyUp_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+    {"KeyUp_HidesTheStepWindows", nullptr, ShowStepWindows,
      Hold({Qt::Key_Up}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|0|1|$", {}},
-    {"KeyDown_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+    {"KeyDown_HidesTheStepWindows", nullptr, ShowStepWindows,
      Hold({Qt::Key_Down}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|1|1|$", {}},
-    {"KeyLeft_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+    {"KeyLeft_HidesTheStepWindows", nullptr, ShowStepWindows,
      Hold({Qt::Key_Left}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|2|1|$", {}},
-    {"KeyRight_HidesTheStepWindows", "HideStepWindows (DemandeTP, boutique, frmTrade)", ShowStepWindows,
+    {"KeyRight_HidesTheStepWindows", nullptr, ShowStepWindows,
      Hold({Qt::Key_Right}), {}, {"DemandeTP", "boutique", "frmTrade"}, "playermove|3|1|$", {}},
-    {"KeyEnter_OnAShopZone", "ShowShopMenu (boutique)", {}, Key(Qt::Key_Return), {"boutique"}, {}, "mapgetitem|$",
-     {"MENU_Valider.wav", "MENU_Valider.wav"}, [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].TradeShop, 4); }, {9, 4, ""}},
+    {"KeyEnter_OnAShopZone", nullptr, {}, Key(Qt::Key_Return), {"boutique"}, {}, "mapgetitem|$",
+     {"MENU_Valider.wav", "MENU_Valider.wav"}, [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].TradeShop, 4); }, {{9, 4, ""}}},
     // Enter acts going down and coming up alike.
     {"KeyEnter_OnASpecialWarp", nullptr, {}, Key(Qt::Key_Return), {"DemandeTP"}, {}, "mapgetitem|$",
      {"MENU_Valider.wav", "MENU_Valider.wav"},
      [](PlayerSession&) {
          EXPECT_EQ(FromQString(HudWindow<DemandeTP>().questiontxt->toPlainText()), "Aller au donjon ?");
      },
-     {13, 0, "Aller au donjon ?"}},
+     {{13, 0, "Aller au donjon ?"}}},
     {"KeyEnter_OnAChest", nullptr, {}, Key(Qt::Key_Return), {"FrmCoffre"}, {}, "mapgetitem|$opencoffre|$opencoffre|$",
-     {"MENU_Valider.wav", "MENU_Valider.wav"}, {}, {17, 0, ""}, {{"opencoffre", ChestScript()}}},
+     {"MENU_Valider.wav", "MENU_Valider.wav"}, {}, {{17, 0, ""}}, {{"opencoffre", ChestScript()}}},
+    {"KeyEnter_OnASecretPassage", nullptr, {}, Key(Qt::Key_Return), {}, {}, "mapgetitem|$010184|$", {}, {},
+     {{16, 0, ""}}},
+    // The player faces down: the neighbour below is the sign or the door.
+    {"KeyEnter_FacingASign", nullptr, {}, Key(Qt::Key_Return), {"FrmtxtQ"}, {}, "mapgetitem|$", {},
+     [](PlayerSession& s) {
+         EXPECT_TRUE(s.PassUntil([] { return FromQString(NpcTextWindow().TxtQ2->toPlainText()) == "Bienvenue"; }))
+             << FromQString(NpcTextWindow().TxtQ2->toPlainText());
+     },
+     {{14, 0, "Bienvenue", 5, 6}}},
+    {"KeyEnter_FacingACodeDoor", nullptr, [](PlayerSession& s) { s.dialogs.inputAnswers.push_back("1234"); },
+     Key(Qt::Key_Return), {}, {}, "mapgetitem|$OUVRIRE|5|6|$", {},
+     [](PlayerSession& s) {
+         ASSERT_EQ(s.dialogs.shown.size(), 1u);
+         EXPECT_EQ(s.dialogs.shown[0].text, "Veuillez entre le mot de passe :");
+         EXPECT_EQ(s.dialogs.shown[0].title, "Code");
+         s.dialogs.shown.clear();
+     },
+     {{23, 0, "1234", 5, 6}}},
+    {"KeyEscape_WithTheNpcTextShown", nullptr,
+     [](PlayerSession& s) {
+         Key(Qt::Key_O)(s);
+         Key(Qt::Key_Return)(s);
+         s.PassUntil([] { return FromQString(NpcTextWindow().TxtQ2->toPlainText()) == "Bienvenue"; });
+     },
+     Key(Qt::Key_Escape), {"FrmOptions"}, {"FrmtxtQ"}, "", {"MENU_Fermer.wav"}, {}, {{14, 0, "Bienvenue", 5, 6}}},
 
     // The icon bar.
     {"IconToggle_ShowsAndHidesTheIconBar", nullptr, {},
@@ -272,7 +324,7 @@ const Case kCases[] = {
          s.Click(toggle->Label1);
      },
      {}, {"Menuico"}, "", {}},
-    {"IconINV_ShowsInventory", "FrmInv (ToggleInventoryWindow)", {}, Icon(&Menuico::INV), {"FrmInv"}, {}, "",
+    {"IconINV_ShowsInventory", nullptr, {}, Icon(&Menuico::INV), {"FrmInv"}, {}, "",
      {"MENU_Valider.wav"}},
     {"IconGUILDE_AsksForTheGuildMenu", nullptr, {}, Icon(&Menuico::GUILDE), {"FrmGuildCreation"}, {},
      "ONLINELIST|$guildmenu|$", {"MENU_Valider.wav"}, {}, {}, {{"guildmenu", "guildmenucreation|$"}}},
@@ -286,19 +338,31 @@ const Case kCases[] = {
      {"MENU_Fermer.wav"}},
 
     // The server's messages that open or fill a window.
-    {"MessageIngame_UnloadsTheLoadingWindow", "UnloadLoadingWindow (Chargement)", {}, [](PlayerSession&) {}, {},
+    {"MessageIngame_UnloadsTheLoadingWindow", nullptr, {}, [](PlayerSession&) {}, {},
      {"Chargement"}, "", {}},
-    {"MessageIngame_FillsTheHud", "SetHudFace and lbllevel (FrmPlayer)", {}, [](PlayerSession&) {}, {"FrmPlayer"}, {},
-     "", {},
+    {"MessageIngame_FillsTheHud", nullptr, {}, [](PlayerSession&) {}, {"FrmPlayer"}, {}, "", {},
+     [](PlayerSession&) { EXPECT_EQ(TextOf(PlayerHudWindow().lbllevel), "12"); }},
+    // The face of the player's sprite, once its picture is there (Game Data/K/<sprite>.png).
+    {"MessagePlayerdata_ShowsTheFaceOfTheSprite", nullptr,
+     [](PlayerSession& s) {
+         QImage face(16, 16, QImage::Format_RGB32);
+         face.fill(qRgb(200, 30, 30));
+         QByteArray png;
+         QBuffer buffer(&png);
+         buffer.open(QIODevice::WriteOnly);
+         ASSERT_TRUE(face.save(&buffer, "PNG"));
+         s.folder.Write("Game Data/K/2.png", std::string_view(png.constData(), static_cast<size_t>(png.size())));
+     },
+     Server("playerdata|1|Yann|2|1|5|5|1|0|0||0|0|12|0|0|0|0|0|0|0|0|0|0|$"), {"FrmPlayer"}, {}, "", {},
      [](PlayerSession&) {
-         FrmPlayer& hud = PlayerHudWindow();
-         EXPECT_FALSE(hud.face->pixmap().isNull());
-         EXPECT_EQ(TextOf(hud.lbllevel), "12");
+         const QPixmap face = PlayerHudWindow().face->pixmap();
+         ASSERT_FALSE(face.isNull());
+         EXPECT_EQ(face.toImage().pixel(8, 8), qRgb(200, 30, 30));
      }},
-    {"MessagePlayerinv_RefreshesTheInventory", "RefreshInventoryWindows (FrmInv, FrmInvJoueur)",
+    {"MessagePlayerinv_RefreshesTheInventory", nullptr,
      [](PlayerSession& s) {
          s.ServerSends(kItems);
-         ToggleInventoryWindow();
+         Key(Qt::Key_I)(s);
      },
      Server(InventoryScript(1, 7, 1)), {"FrmInv"}, {}, "", {},
      [](PlayerSession&) {
@@ -306,21 +370,64 @@ const Case kCases[] = {
          EXPECT_FALSE(SamePicture(inv.picInv[0], inv.picInv[1]));
          EXPECT_TRUE(SamePicture(inv.picInv[1], inv.picInv[23]));
      }},
-    {"MessageQuorinmouve_ShakesTheView", "StartScreenShake (frmQuorin.quorinmouve)", {}, Server("quorinmouve|$"), {},
-     {}, "", {},
+    // Each tick of the shake swings the view through its places, painting each, and ends at rest (a
+    // place equal to the one before moves nothing: 23 places, 22 moves).
+    {"MessageQuorinmouve_ShakesTheView", nullptr, {}, Server("quorinmouve|$"), {}, {}, "", {},
      [](PlayerSession& s) {
          QWidget* view = LoadedWindow("frmQuorin")->findChild<QWidget*>("picScreen");
-         std::vector<int> places;
-         s.PassUntil([&] {
-             if (places.empty() || places.back() != view->x()) places.push_back(view->x());
-             return places.size() >= 3;
-         });
-         EXPECT_GE(places.size(), 3u);
+         ViewWatch watch(view);
+         EXPECT_TRUE(s.PassUntil([&] { return watch.places.size() >= 22; }));
+         const std::vector<int> swing(watch.places.begin(), watch.places.begin() + std::min<size_t>(22, watch.places.size()));
+         EXPECT_EQ(swing, (std::vector<int>{11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 1, 11, 5}));
+         EXPECT_GE(watch.paints, 23);
+         EXPECT_EQ(view->x(), 5);
      }},
     {"MessageLettres_ShowsTheLetter", nullptr, {}, Server("lettres|Bonjour <b>Yann</b>|$"), {"Lettre"}, {}, "",
      {"MENU_Valider.wav"},
      [](PlayerSession&) {
          EXPECT_EQ(FromQString(HudWindow<Lettre>().TextLettre->toPlainText()), "Bonjour <b>Yann</b>");
+     }},
+    // Closing the letter unloads it; the next letter makes it again beside the main window.
+    {"MessageLettres_GluesTheLetterToTheMainWindow", nullptr,
+     [](PlayerSession& s) {
+         s.ServerSends("lettres|Bonjour|$");
+         s.Click(HudWindow<Lettre>().FemreLettre);
+     },
+     Server("lettres|Bonjour|$"), {"Lettre"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         const QWidget* main = LoadedWindow("frmQuorin");
+         const QWidget* letter = LoadedWindow("Lettre");
+         EXPECT_EQ(letter->x(), main->x() + TwipsToPixels(main->width() * kTwipsPerPixel - 9500));
+         EXPECT_EQ(letter->y(), main->y() + TwipsToPixels(main->height() * kTwipsPerPixel - 6000));
+     }},
+    {"MessageImages_ShowsThePicture", nullptr, {}, Server("images|1|$"), {"photo"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) { EXPECT_FALSE(HudWindow<photo>().Picphoto->Picture().isNull()); }},
+    {"MessageImages_GluesThePictureToTheMainWindow", nullptr,
+     [](PlayerSession& s) {
+         s.ServerSends("images|1|$");
+         s.Click(HudWindow<photo>().FermePhoto);
+     },
+     Server("images|1|$"), {"photo"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         const QWidget* main = LoadedWindow("frmQuorin");
+         const QWidget* picture = LoadedWindow("photo");
+         EXPECT_EQ(picture->x(), main->x() + TwipsToPixels(main->width() * kTwipsPerPixel - 9500));
+         EXPECT_EQ(picture->y(), main->y() + TwipsToPixels(main->height() * kTwipsPerPixel - 6000));
+     }},
+    {"MessageListevide_ShowsTheFriends", nullptr, {}, Server("listevide|$"), {"Amy"}, {}, "", {"MENU_Valider.wav"}},
+    {"MessageOuvrircarte_ShowsTheWorldMap", nullptr, {}, Server("ouvrircarte|$"), {"frmCarte"}, {}, "", {}},
+    {"MessageTp3_UnlocksADestination", nullptr, Key(Qt::Key_T), Server("tp3|$"), {"frmCarte"}, {}, "", {},
+     [](PlayerSession&) { EXPECT_TRUE(WorldMapWindow().TP[3]->isVisible()); }},
+    {"MessageGuildmenuadmin_ShowsTheGuild", nullptr, {}, Server("guildmenuadmin|$"), {"FrmGuild"}, {}, "", {"MENU_Valider.wav"}},
+    {"MessagePlayerinvupdate_RefreshesTheInventory", nullptr,
+     [](PlayerSession& s) {
+         s.ServerSends(kItems);
+         Key(Qt::Key_I)(s);
+     },
+     Server("playerinvupdate|3|1|7|1|0|$"), {"FrmInv"}, {}, "", {},
+     [](PlayerSession&) {
+         FrmInv& inv = InventoryWindow();
+         EXPECT_FALSE(SamePicture(inv.picInv[2], inv.picInv[1]));
      }},
     {"MessageOpencoffre_ShowsTheChest", nullptr, Server(kItems), Server(ChestScript()), {"FrmCoffre"}, {}, "",
      {"MENU_Valider.wav"},
@@ -376,7 +483,7 @@ TEST_P(PlayedCase, AsThePlayerSeesIt) {
     // Each case its own server address, as the cases run side by side.
     int index = 0;
     while (std::string_view(kCases[index].name) != c.name) ++index;
-    PlayerSession session("127.0.41." + std::to_string(index + 1), c.tile, c.rules);
+    PlayerSession session("127.0.41." + std::to_string(index + 1), c.tiles, c.rules);
     const bool played = session.Play([&](PlayerSession& s) {
         if (c.before) {
             c.before(s);

@@ -13,13 +13,11 @@
 #include "platform/text_encoding.h"
 #include "sample_animations.h"
 #include "sample_folder.h"
-#include "sample_world.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -32,52 +30,59 @@ namespace client::test {
 namespace {
 
 constexpr uint16_t kLoginPort = 5236;
-// The sample map is 40 by 30 cells of 34 fields; the local player starts on cell (5, 5).
-constexpr size_t kMapColumns = tools::kSampleMapMaxX + 1;
-constexpr size_t kCellFields = 34;
-constexpr size_t kStartCell = 5 * kMapColumns + 5;
+// The session's world: the sample account's login, its limits and character list, and the first
+// character's entry on map 1, a 30 x 20 map of ground tiles whose cells `tiles` name are given
+// their attribute, data and text. The local player, Yann (level 12, the warrior of the list),
+// starts on cell (5, 5) facing down.
+constexpr int kMapColumns = 30, kMapRows = 20;
+constexpr int kCellFields = 34;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> out(1);
-    for (char c : text) {
-        if (c == separator)
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
-std::string Join(const std::vector<std::string>& parts, char separator) {
+std::string Repeat(std::string_view piece, int times) {
     std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += separator;
-        out += parts[i];
-    }
+    for (int i = 0; i < times; ++i)
+        out += piece;
     return out;
 }
 
-// The sample scenario with the start cell of the sample map given `tile`'s attribute, data and text.
-std::string ScenarioWith(const StartTile& tile) {
-    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    std::vector<std::string> lines = Split(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), '\n');
-    for (std::string& line : lines) {
-        if (line.rfind("@define map1 => ", 0) != 0) continue;
-        std::vector<std::string> messages = Split(line, '$');
-        for (std::string& message : messages) {
-            if (message.rfind("maptiles|", 0) != 0) continue;
-            std::vector<std::string> fields = Split(message, '|');
-            const size_t base = 1 + kStartCell * kCellFields;
-            fields.at(base + 9) = std::to_string(tile.attribute);
-            fields.at(base + 10) = std::to_string(tile.data1);
-            fields.at(base + 13) = tile.string1;
-            message = Join(fields, '|');
+std::string MapScript(const std::vector<MapTile>& tiles) {
+    std::string out = "mapdatas|1|Plaine d'essai|1|1|0|0|0|0|Aucune|1|5|5|0||0||0|0|0|$maptiles|";
+    for (int y = 0; y < kMapRows; ++y)
+        for (int x = 0; x < kMapColumns; ++x) {
+            const MapTile* tile = nullptr;
+            for (const MapTile& t : tiles)
+                if (t.x == x && t.y == y) tile = &t;
+            for (int field = 1; field <= kCellFields; ++field) {
+                if (field == 1)
+                    out += std::to_string(1 + (x * 7 + y * 3) % 5);
+                else if (field == 10 && tile)
+                    out += std::to_string(tile->attribute);
+                else if (field == 11 && tile)
+                    out += std::to_string(tile->data1);
+                else if (field == 14 && tile)
+                    out += tile->string1;
+                else if (field < 14 || field > 16)
+                    out += "0";
+                out += "|";
+            }
         }
-        line = Join(messages, '$');
-    }
-    return Join(lines, '\n');
+    return out + "$mapnpcs|" + Repeat("0|", 11 * 15) + "$";
+}
+
+// What ends every transfer: the map's ground items (50 places), its NPC slots (15) and the end.
+std::string TransferEndScript() {
+    return "mapitemdata|" + Repeat("0|", 5 * 50) + "$mapnpcdata|" + Repeat("0|", 4 * 15) + "$mapdone|$";
+}
+
+void ScriptWorld(ScriptedServer& server, const std::vector<MapTile>& tiles) {
+    server.AddRule("demandedeconnexion", "demandedeconnexion|0|1|100|3|$");
+    server.AddRule("demandelogin|essai|essai|",
+                   "maxinfo|Serveur d'essai|50|100|100|10|100|5|50|29|19|10|100|20|$"
+                   "classesdata|1|Guerrier|10|5|20|8|6|4|1|Mage|6|10|12|5|8|6|2|$"
+                   "allchars|Yann|Guerrier|12||||Chloe|Mage|3|$");
+    server.AddRule("usagatovel", "loginok|1|$ingame|1|$playerdata|1|Yann|1|1|5|5|1|0|0||0|0|12|0|0|0|0|0|0|0|0|0|0|$"
+                                 "checkformap|1|1|$");
+    server.AddRule("needmap|yes", MapScript(tiles) + TransferEndScript());
+    server.AddRule("needmap|no", TransferEndScript());
 }
 
 QWidget* GameView() {
@@ -107,7 +112,7 @@ std::string InventoryScript(int slot, int item, int amount) {
     return out + "$";
 }
 
-PlayerSession::PlayerSession(std::string address, StartTile tile, const std::vector<Rule>& rules)
+PlayerSession::PlayerSession(std::string address, const std::vector<MapTile>& tiles, const std::vector<Rule>& rules)
     : address_(std::move(address)) {
     if (!tools::WriteSampleFolder(folder.path()) || !tools::WriteSampleAnimations(folder.path()) ||
         !tools::WriteLoginSample(folder.path()))
@@ -119,8 +124,7 @@ PlayerSession::PlayerSession(std::string address, StartTile tile, const std::vec
     ReleaseAllKeys();
     for (const Rule& rule : rules)
         server.AddRule(rule.trigger, rule.script);
-    std::string error;
-    if (!server.LoadScenario(ScenarioWith(tile), &error)) failure = "scenario: " + error;
+    ScriptWorld(server, tiles);
     if (!server.Listen(address_, kLoginPort)) failure = "the server cannot listen on " + address_;
 }
 

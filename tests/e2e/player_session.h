@@ -1,5 +1,5 @@
 // One player's session with the assembled client: a sample program folder, the scripted server
-// playing the sample scenario on the session's own loopback address, the client started as the
+// playing the session's world (the sample account, one map) on the session's own loopback address, the client started as the
 // program starts it, logged in with the sample account through the login screen's own widgets and
 // the character chosen with a click. The play loop is the real one, pass by pass: the session only
 // decides when the next pass runs, so the test can act between two passes as a player would.
@@ -30,22 +30,24 @@
 
 namespace client::test {
 
-// The tile the local player stands on when the game starts (its map cell, as the server sends it).
-struct StartTile {
+// A cell of the session's map as the server sends it, by default the one the local player starts
+// on (column 5, row 5, facing down).
+struct MapTile {
     int attribute = 0;
     int data1 = 0;
     std::string string1;
+    int x = 5, y = 5;
 };
 
 class PlayerSession {
 public:
-    // A server answer of the session's own, tried before the sample scenario's: a trigger (a message
-    // name, or its leading bytes in notation) and the script it runs.
+    // A server answer of the case's own, tried before the world's: a trigger (a message name, or its
+    // leading bytes in notation) and the script it runs.
     struct Rule {
         std::string trigger, script;
     };
     // `address`: the session's own loopback address (the login screen's port 5236 is used there).
-    PlayerSession(std::string address, StartTile tile, const std::vector<Rule>& rules = {});
+    PlayerSession(std::string address, const std::vector<MapTile>& tiles, const std::vector<Rule>& rules = {});
     ~PlayerSession();
     PlayerSession(const PlayerSession&) = delete;
     PlayerSession& operator=(const PlayerSession&) = delete;

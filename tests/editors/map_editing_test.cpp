@@ -2,6 +2,7 @@
 // erasing, every attribute placement (a table), the map-wide operations and their questions, the
 // palette selection from presses and drags, and the one-step backup file.
 #include "core/game_view_mouse.h"
+#include "editors/frmEditeurQuetes.h"
 #include "core/limits.h"
 #include "core/map_cache.h"
 #include "core/play_state.h"
@@ -44,10 +45,11 @@ protected:
         ResetPaletteFrameSize();
         ShiftHeld = false;
         PathPointPick = nullptr;
-        QuestPointPick = nullptr;
         PathPickMode = EditingQuests = false;
     }
     void TearDown() override {
+        PathPointPick = nullptr;
+        QuestPointPick = PickQuestPoint; // as the assembly installs it
         MapEditing = false;
         LayerMode = false;
         ShowAttributeLetters = false;

@@ -7,6 +7,13 @@
 #include "core/limits.h"
 #include "editors/editing_exchange.h"
 #include "editors/frmEditeurQuetes.h"
+#include "editors/frmMapEditor.h"
+#include "net/map_upload.h"
+#include "core/camera.h"
+#include "core/play_state.h"
+#include "core/player_table.h"
+#include "core/world_map.h"
+#include "panels/frmQuorin.h"
 #include "platform/text_encoding.h"
 #include "support/scripted_dialogs.h"
 #include "support/sent_messages.h"
@@ -179,6 +186,31 @@ TEST_F(QuestEditor, DungeonEndIsPickedOnTheGameViewAndSaved) {
     EXPECT_EQ(sent.Take()[0].substr(0, 39), "SAVEQUETE|2|Chasse|7|29|12|Tue \\$|Merci");
     EXPECT_FALSE(QuestPickMode);
     EXPECT_FALSE(EditorHooks().QuestPositionPicked); // gone with the window
+}
+
+// With the map editor open while the quests are edited, a press on the real game view fills the
+// open quest editor with the tile and the map, edits nothing and leaves the main window in view.
+TEST_F(QuestEditor, APressOnTheGameViewWhileTheMapEditorIsOpenPicksTheQuestPoint) {
+    LocalSlot = 1;
+    StorePlayerName(1, "Moi");
+    Characters[1].Map = 2;
+    WorldMaps[2].Cells.Resize(MaxMapX, MaxMapY);
+    CameraTileX = CameraTileY = 0;
+    FillQuestEditor(EditIndex);
+    Window().hide();
+    OpenMapEditor();
+    frmQuorin& main = MainGameWindow();
+    main.show();
+    main.picScreen_MouseDown(1, 0, 4 * 32 + 5, 6 * 32 + 5);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(FromQString(Window().xd->text()), "4");
+    EXPECT_EQ(FromQString(Window().yd->text()), "6");
+    EXPECT_EQ(FromQString(Window().carted->text()), "2");
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(WorldMaps[2].Cell(4, 6).Ground, 0);
+    UnloadMapEditorWindows();
+    MapEditing = false;
+    UnloadMainGameWindow();
 }
 
 TEST_F(QuestEditor, DungeonCoordinatesAbove30AreRefusedWhateverTheType) {

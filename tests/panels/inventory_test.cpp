@@ -244,6 +244,23 @@ TEST_F(InventoryWindowTest, CurrencyDropAsksTheQuantity) {
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Trop grande quantiter(erreur du logiciel)"});
 }
 
+TEST_F(InventoryWindowTest, TheDropDialogDropsTheSlotItWasOpenedFor) {
+    Listen(31);
+    Give(3, 1, 700); // currency
+    Give(5, 2);      // sword
+    FrmInv& inv = InventoryWindow();
+    inv.picInv_MouseDown(2, Qt::RightButton);
+    FrmJeter* dialog = OpenDropQuantityWindow();
+    ASSERT_NE(dialog, nullptr);
+    // While the dialog is open the player selects other slots, an empty one last.
+    inv.picInv_MouseDown(4, Qt::LeftButton);
+    inv.picInv_MouseDown(10, Qt::LeftButton);
+    EXPECT_EQ(SelectedInvSlot, 11);
+    dialog->lblquantite->setText("40");
+    dialog->Label3_Click();
+    EXPECT_EQ(Sent(), Wire("MAPDROPITEM|3|40|$"));
+}
+
 TEST_F(InventoryWindowTest, HoverShowsTheTooltipAboveTheInventory) {
     Give(1, 2, 1, 9);
     FrmInv& inv = InventoryWindow();
@@ -272,6 +289,18 @@ TEST_F(InventoryWindowTest, GroundHoverNamesTheLastItemOfTheTile) {
     EXPECT_EQ(Characters[1].HoverText, "Epee - Usure : 7/20");
     SetItemHoverText(6, 6);
     EXPECT_EQ(Characters[1].HoverText, "");
+}
+
+// A mouse move runs outside every trap: a hover over an item the table does not hold, or before
+// the local slot is in the table, shows nothing and raises nothing.
+TEST_F(InventoryWindowTest, GroundHoverOverUnknownItemsOrWithoutALocalSlotShowsNothing) {
+    GroundItems[3] = {MaxItems + 5, 1, 0, 4, 4};
+    Characters[1].HoverText = "old";
+    EXPECT_NO_THROW(SetItemHoverText(4, 4));
+    EXPECT_EQ(Characters[1].HoverText, "");
+    LocalSlot = Characters.upper() + 1;
+    EXPECT_NO_THROW(SetItemHoverText(4, 4));
+    LocalSlot = 1;
 }
 
 TEST_F(InventoryWindowTest, ToggleOpensAndClosesItsWindow) {
