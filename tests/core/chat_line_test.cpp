@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
 
@@ -164,6 +165,16 @@ TEST_F(ChatLine, KeyDownCopiesTheLineBeforeTheKeyActs) {
     EXPECT_EQ(ChatText, "ab");
     EXPECT_EQ(sent.Take(), Sent{});
     EXPECT_FALSE(window->Shape1->isHidden());
+}
+
+TEST_F(ChatLine, TypedKeysAndEnterSendTheLine) {
+    window->ActivateChatLine();
+    QTest::keyClicks(window->txtMyTextBox, "salut");
+    EXPECT_EQ(ChatText, "salu"); // each key-down sees the line before its own letter
+    QTest::keyClick(window->txtMyTextBox, Qt::Key_Return);
+    // The line is empty again when Enter comes up: the game's Enter then picks up what lies there.
+    EXPECT_EQ(sent.Take(), (Sent{"saymsg|salut|$", "mapgetitem|$"}));
+    EXPECT_TRUE(window->txtMyTextBox->text().isEmpty());
 }
 
 TEST_F(ChatLine, PressingTheLineOpensTheChatWindowInChatMode) {
