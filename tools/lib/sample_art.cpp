@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace client::tools {
 namespace {
@@ -792,12 +793,19 @@ QImage SkinImage(int width, int height, QColor base, bool cutCorners) {
     body.setColorAt(1, base.darker(135));
     p.fillRect(image.rect(), body);
     p.end();
+    // The grain repeats every 64 pixels: one table of it serves every skin.
+    static const std::vector<double> grain = [] {
+        std::vector<double> g(64 * 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) g[static_cast<size_t>(y * 64 + x)] = 1.0 + 0.08 * (PeriodicNoise(x, y, 64, 16, 5) - 0.5);
+        return g;
+    }();
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            double n = PeriodicNoise(x, y, 64, 16, 5) - 0.5;
-            QColor c = QColor::fromRgb(line[x]);
-            line[x] = Shade(c, 1.0 + 0.08 * n).rgb();
+            const double f = grain[static_cast<size_t>((y % 64) * 64 + x % 64)];
+            const QRgb c = line[x];
+            line[x] = qRgb(Clamp(qRed(c) * f), Clamp(qGreen(c) * f), Clamp(qBlue(c) * f));
         }
     }
     p.begin(&image);
