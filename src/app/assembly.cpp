@@ -4,6 +4,8 @@
 #include "core/numbers.h"
 #include "core/startup.h"
 #include "editors/admin_handlers.h"
+#include "editors/frmEditeurQuetes.h"
+#include "editors/map_editing.h"
 #include "net/handlers.h"
 #include "panels/Amy.h"
 #include "panels/FrmMort.h"
@@ -78,6 +80,7 @@ void InstallClientWindows() {
     SetStartupWindows(&g_startupWindows);
     SetRealGamePanels(RealGamePanels);
     SetRealViewWindows(RealViewWindows);
+    QuestPointPick = PickQuestPoint;
 }
 
 void AssembleClient() {

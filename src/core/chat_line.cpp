@@ -56,8 +56,8 @@ void RequestRefresh(CharacterState& me) {
 void SendPrivateLine(std::string_view rest, uint8_t& cooldown) {
     const size_t blank = rest.find(' ');
     const std::string_view text = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-    // A name alone, or a name followed by blanks only, is no message.
-    if (TrimSpaces(text).empty()) {
+    // A name alone, or a name and its blank, is no message; whatever follows the blank is.
+    if (text.empty()) {
         ShowInfoBubble("Utiliser: !nomjoueur msgici");
         return;
     }

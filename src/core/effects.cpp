@@ -239,16 +239,16 @@ void ProcessPlayerProjectiles(int slot) {
             if (p.Frame > first + 2) p.Frame = first;
             DrawArrow(p, f, p.Frame);
         }
-        if (endedAtRange) {
-            SendMessage(kEndReport);
-            continue;
-        }
+        // A projectile that ended at its range is still where it was drawn: the hit and wall tests
+        // below run for this pass as well.
+        if (endedAtRange) SendMessage(kEndReport);
         for (int target = 1; target <= MaxPlayers; ++target) {
-            // A projectile never hits the one who shot it.
-            if (target == slot || !OnLocalMap(target)) continue;
+            if (!OnLocalMap(target)) continue;
             const CharacterState& t = Characters[target];
             if (t.X != f.cx || t.Y != f.cy) continue;
-            p.Active = 0;
+            // The shooter standing on its own projectile is reported like any player, but the
+            // projectile flies on; either way its other projectiles wait for the next pass.
+            if (target != slot) p.Active = 0;
             if (mine) SendMessage(kHitReport, {kHitReportPlayer, target, f.cx, f.cy, Now(), p.Beam});
             return;
         }
@@ -279,11 +279,11 @@ void ProcessNpcProjectiles(int npcSlot) {
             continue;
         }
         Step(p);
-        const bool endedAtRange = EndAtRange(p);
+        // One that ends at its range is still drawn and tested on its last tile in this pass.
+        EndAtRange(p);
         const Flight f = FlightOf(p);
         if (p.Beam) DrawBeam(p, f);
         else DrawArrow(p, f, p.Dir);
-        if (endedAtRange) continue;
         for (int target = 1; target <= MaxPlayers; ++target) {
             if (!OnLocalMap(target)) continue;
             const CharacterState& t = Characters[target];

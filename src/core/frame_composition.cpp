@@ -209,7 +209,9 @@ void DrawNotices(SurfaceDC& dc, int32_t passStart) {
             }
             int anchor = (col - CameraTileX) * 32 + ViewMarginX + xOffset - CameraFineX;
             x = anchor + (kind == NoticeKind::NpcMiss ? -10 : kind == NoticeKind::NpcNoEnergy ? -40 : -4);
-            // Below the target's feet whatever the vertical margin.
+            // Just below the target's feet whatever the vertical margin: an anchor that subtracts
+            // the margin agrees with this one at the usual margin of 32, but on a map that fits
+            // the view (no margin) it falls two tiles lower, off the map for the bottom rows.
             y = (row - CameraTileY) * 32 + ViewMarginY + 36 + n.Drift;
         }
         DrawOutlinedText(dc, x, y, n.Text, QBColor(style.colour));

@@ -124,8 +124,11 @@ int32_t GroundItemDurabilityAt(int32_t x, int32_t y) {
 }
 
 void SetItemHoverText(int32_t tileX, int32_t tileY) {
+    // Called from a mouse move, outside every trap: a local slot or a ground item the tables do not
+    // hold (yet) gives no label rather than an error.
+    if (!Characters.Contains(LocalSlot)) return;
     CharacterState& me = Characters[LocalSlot];
-    if (!GroundItemAt(tileX, tileY)) {
+    if (!GroundItemAt(tileX, tileY) || !IsItemNumber(GroundItemNumAt(tileX, tileY))) {
         me.HoverText.clear();
         return;
     }

@@ -11,7 +11,7 @@ namespace client {
 namespace {
 
 bool Skippable(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 
 double ValSlow(std::string_view text);
@@ -184,20 +184,44 @@ int32_t StrictInt32(std::string_view text, std::string_view source) {
     return RoundToInt32(Val(text), source);
 }
 
-std::string NumberText(std::string_view text) {
-    double v = Val(text);
-    if (v == 0.0) return "0";
+std::string DecimalText(double value) {
+    if (!std::isfinite(value)) Overflow("client");
+    if (value == 0.0) return "0";
+    // Fifteen significant digits, the precision a double carries reliably: 0.1 + 0.2 reads 0.3 and
+    // 123456.789 reads as written, not with the binary tail of its nearest double.
     char buf[64];
-    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-        return buf;
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    std::string_view e = buf;
+    const bool negative = e.front() == '-';
+    if (negative) e.remove_prefix(1);
+    const size_t mark = e.find('e');
+    std::string digits;
+    for (char c : e.substr(0, mark))
+        if (c != '.') digits.push_back(c);
+    const int exponent = std::atoi(std::string(e.substr(mark + 1)).c_str());
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = negative ? "-" : "";
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+        return out;
     }
-    std::snprintf(buf, sizeof buf, "%.15f", v);
-    std::string out = buf;
-    while (!out.empty() && out.back() == '0')
-        out.pop_back();
-    if (!out.empty() && out.back() == '.') out.pop_back();
+    const size_t whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+        out += digits;
+        out.append(whole - digits.size(), '0');
+    } else {
+        out += digits.substr(0, whole);
+        out += '.';
+        out += digits.substr(whole);
+    }
     return out;
+}
+
+std::string NumberText(std::string_view text) {
+    return DecimalText(Val(text));
 }
 
 std::string IntText(long long value) {

@@ -37,7 +37,11 @@ int32_t StrictInt32(std::string_view text, std::string_view source = "client");
 // True when StrictInt32 would accept the text's form (the value may still overflow).
 bool IsNumericText(std::string_view text);
 
-// Val written back as decimal text without exponent or trailing zeros ("12abc" gives "12").
+// A number as decimal text: at most 15 significant digits, no exponent, no trailing zeros
+// (20.5, 0.3, 100000000000000000000, 0.00001). A value too large for a double (infinite) is
+// error 6, as the reading that produced it overflowed.
+std::string DecimalText(double value);
+// Val written back as DecimalText ("12abc" gives "12").
 std::string NumberText(std::string_view text);
 
 // A whole number as decimal text, as every message field and INI value carries it.

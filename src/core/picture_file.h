@@ -10,8 +10,8 @@
 namespace client {
 
 // The decoded picture of `path` (relative to the program folder); a null image when the file is
-// missing or is no picture, after the loading-error box when `showError` is set. A scrambled file
-// shorter than the scrambler's tail raises error 62.
+// missing or is no picture (a scrambled file shorter than the scrambler's tail included), after the
+// loading-error box when `showError` is set.
 QImage LoadPictureFile(std::string_view path, bool showError);
 
 // The text of the loading-error box for `path`.

@@ -10,6 +10,7 @@
 #include "core/sheets.h"
 #include "core/startup.h"
 #include "net/connection.h"
+#include "net/framing.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/events.h"
@@ -82,18 +83,6 @@ void PollKeys() {
     if (!KeyHeld(keys.attack)) AttackHeld = false;
     if (!KeyHeld(keys.run)) RunHeld = false;
     if (!KeyHeld(keys.ki)) KiHeld = false;
-}
-
-// "name" NUL slot NUL, end mark.
-void SendSlotMessage(std::string_view name) {
-    char buffer[48];
-    size_t n = name.copy(buffer, 24);
-    buffer[n++] = '\0';
-    auto r = std::to_chars(buffer + n, buffer + sizeof buffer - 2, LocalSlot);
-    n = static_cast<size_t>(r.ptr - buffer);
-    buffer[n++] = '\0';
-    buffer[n++] = '\xED';
-    SendToServer(std::string_view(buffer, n));
 }
 
 void RunGameTick(uint32_t passStart) {
@@ -187,14 +176,14 @@ void RunIdleRules(int32_t now) {
             me.IdleCount = 0;
             if (static_cast<int64_t>(me.HeldTick) + 100 < t) {
                 me.HeldTick = now;
-                if (++me.HeldCount == 5000) SendSlotMessage("kickxpzero");
+                if (++me.HeldCount == 5000) SendMessage("kickxpzero", {LocalSlot});
             }
         } else {
             me.HeldCount = 0;
         }
         if (static_cast<int64_t>(me.IdleTick) + 100 < t) {
             me.IdleTick = now;
-            if (++me.IdleCount > 8200) SendSlotMessage("kickme");
+            if (++me.IdleCount > 8200) SendMessage("kickme", {LocalSlot});
         }
     }
     if (static_cast<int64_t>(me.RequestTick) + 2000 < t) me.RequestPending = 0;

@@ -44,7 +44,10 @@ void ScrambleBytes(std::vector<uint8_t>& bytes, const ScramblerKey& key) {
 std::optional<std::vector<uint8_t>> ReadUnscrambled(std::string_view relativePath) {
     auto bytes = ReadAppFile(relativePath);
     if (!bytes) return std::nullopt;
-    ScrambleBytes(*bytes, CurrentScramblerKey());
+    // Shorter than the tail: a damaged file, no picture, like one that cannot be read.
+    ScramblerKey key = CurrentScramblerKey();
+    if (bytes->size() < key.tail) return std::nullopt;
+    ScrambleBytes(*bytes, key);
     return bytes;
 }
 

@@ -32,7 +32,7 @@ ScramblerKey CurrentScramblerKey();
 void ScrambleBytes(std::vector<uint8_t>& bytes, const ScramblerKey& key);
 
 // The unscrambled content of a scrambled file of the program folder; nullopt when the file cannot
-// be read. Error 62 when it is shorter than the tail.
+// be read or is shorter than the tail (a damaged file holds no picture).
 std::optional<std::vector<uint8_t>> ReadUnscrambled(std::string_view relativePath);
 
 } // namespace client

@@ -3,6 +3,7 @@
 
 #include "core/graphics_counts.h"
 #include "core/limits.h"
+#include "core/picture_file.h"
 #include "core/scrambler.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -26,7 +27,7 @@ void LoadSheet(Surface& surface, std::string_view path, bool scrambled) {
     std::optional<std::vector<uint8_t>> bytes = scrambled ? ReadUnscrambled(path) : ReadAppFile(path);
     if (!bytes || !DecodeSurface(*bytes, surface)) {
         surface.Release();
-        MsgBox("Erreur de chargement de " + std::string(path) + "\r\nVerifiez qu'il soit pr\xE9sent.");
+        MsgBox(PictureLoadErrorText(path));
         RaiseError(ErrFileNotFound, "LoadSurfaces", "Erreur de chargement de " + std::string(path));
     }
     SetSurfaceColorKey(surface, 0, 0);

@@ -115,6 +115,9 @@ void PlaySfx(std::string_view fileName) {
     int32_t loaded = 0;
     for (long i = 1; i <= kSoundSlotCount && !loaded; ++i)
         if (SoundSlots[i].Sample != 0 && SoundSlots[i].FileName == fileName) loaded = SoundSlots[i].Sample;
+    // An effect still in the ring plays from memory without asking the disk whether its file is
+    // there: effects come many times a second in a fight, and the test would be a file-system
+    // look-up each time. A file removed while the game runs plays on until its sample leaves the ring.
     std::string relative = "SFX/" + std::string(fileName);
     if (!loaded && !FileExistsInAppFolder(relative)) return;
 

@@ -112,8 +112,10 @@ void Main() {
     OnLocalPlayerGetsUp = [] { StartWindows().ResetDeathWindow(); };
     try {
         StartClient();
-    } catch (const ClientError& error) {
-        MsgBox(StartupErrorText(error), MsgButtons::Ok, MsgIcon::Critical, "Erreur");
+    } catch (const ProcessExit&) {
+        throw; // the end of the program is no error
+    } catch (...) {
+        MsgBox(StartupErrorText(CurrentErrorOf(kErrorSource)), MsgButtons::Ok, MsgIcon::Critical, "Erreur");
         ShutdownClient();
     }
 }

@@ -1,5 +1,5 @@
-// Start-up and shutdown of the client. Main runs every start-up step under one error trap: an error
-// shows the loading-error box and ends the client. The program then lives in its windows until
+// Start-up and shutdown of the client. Main runs every start-up step under one error trap: any error
+// (the client's own, or any other exception) shows the loading-error box and ends the client. The program then lives in its windows until
 // ShutdownClient, the one normal end.
 #pragma once
 

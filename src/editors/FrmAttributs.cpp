@@ -1,4 +1,5 @@
 #include "editors/FrmAttributs.h"
+#include "editors/editor_trap.h"
 
 #include "core/limits.h"
 #include "editors/attribute_dialog.h"
@@ -103,16 +104,16 @@ FrmAttributs::FrmAttributs() {
         option->setGeometry(8, 6 + row * 22, width() - 16, 20);
         group->addButton(option);
         const uint8_t code = d.code;
-        connect(option, &QRadioButton::toggled, this, [code](bool on) {
+        connect(option, &QRadioButton::toggled, this, Trapped([code](bool on) {
             if (on) SelectedAttribute = code;
-        });
+        }));
         // A choice made by the administrator opens the attribute's dialog.
-        connect(option, &QRadioButton::clicked, this, [code] {
+        connect(option, &QRadioButton::clicked, this, Trapped([code] {
             if (OpenAttributeDialog)
                 OpenAttributeDialog(code);
             else
                 OpenAttributeDialogOf(code);
-        });
+        }));
         if (code == 11 || code == 22)
             option->hide();
         else
@@ -125,9 +126,9 @@ FrmAttributs::FrmAttributs() {
     Label1 = ActionLabel(fraAttribs, "Label1", "Remplir la MAP", QRect(30, y + 26, width() - 40, 20));
     Label3 = ActionLabel(fraAttribs, "Label3", "r", QRect(8, y + 26, 20, 20));
     for (ClickLabel* l : {Label2, Label39})
-        connect(l, &ClickLabel::clicked, this, [] { ClearMapAttributes(); });
+        connect(l, &ClickLabel::clicked, this, Trapped([] { ClearMapAttributes(); }));
     for (ClickLabel* l : {Label1, Label3})
-        connect(l, &ClickLabel::clicked, this, [] { FillMapAttribute(); });
+        connect(l, &ClickLabel::clicked, this, Trapped([] { FillMapAttribute(); }));
 
     options.front().button->setChecked(true);
     SelectedAttribute = 1;

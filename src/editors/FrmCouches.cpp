@@ -1,4 +1,5 @@
 #include "editors/FrmCouches.h"
+#include "editors/editor_trap.h"
 
 #include "core/play_state.h"
 #include "net/map_upload.h"
@@ -54,9 +55,9 @@ FrmCouches::FrmCouches() {
         option->setGeometry(14 + i * 34, 24, 16, 16);
         group->addButton(option, i);
         *fields[i] = option;
-        connect(option, &QRadioButton::toggled, this, [i](bool on) {
+        connect(option, &QRadioButton::toggled, this, Trapped([i](bool on) {
             if (on) SelectedLayer = static_cast<MapLayer>(i);
-        });
+        }));
     }
     optGround->setChecked(true);
     SelectedLayer = MapLayer::Ground;
@@ -73,9 +74,9 @@ FrmCouches::FrmCouches() {
                        "Supprime la couche compl\xE8te selectionn\xE9"
                        "e",
                        528);
-    connect(Label2scxc, &ClickLabel::clicked, this, [this] { Label2scxc_Click(); });
-    connect(Labelxxxx, &ClickLabel::clicked, this, [] { FillMapLayer(); });
-    connect(Label1, &ClickLabel::clicked, this, [] { ClearMapLayer(); });
+    connect(Label2scxc, &ClickLabel::clicked, this, Trapped([this] { Label2scxc_Click(); }));
+    connect(Labelxxxx, &ClickLabel::clicked, this, Trapped([] { FillMapLayer(); }));
+    connect(Label1, &ClickLabel::clicked, this, Trapped([] { ClearMapLayer(); }));
 }
 
 std::array<QRadioButton*, kMapLayerCount> FrmCouches::LayerOptions() const {

@@ -1,4 +1,5 @@
 #include "editors/attribute_dialog.h"
+#include "editors/editor_trap.h"
 
 #include "panels/frmQuorin.h"
 #include "editors/frmBClass.h"
@@ -79,9 +80,9 @@ AttributeDialog::AttributeDialog(const char* objectName, std::string_view captio
     lblCancel = Action(this, "lblCancel", "Annuler", QRect(kDialogWidth - 88, y, 80, 20), plain);
     // Both may unload the dialog: nothing of it is used after them.
     for (ClickLabel* l : {lblSave, lblSaveIcon})
-        connect(l, &ClickLabel::clicked, this, [this] { Save(); });
+        connect(l, &ClickLabel::clicked, this, Trapped([this] { Save(); }));
     for (ClickLabel* l : {lblCancel, lblCancelIcon})
-        connect(l, &ClickLabel::clicked, this, [this] { Cancel(); });
+        connect(l, &ClickLabel::clicked, this, Trapped([this] { Cancel(); }));
     setFixedSize(kDialogWidth, y + 28);
 }
 
@@ -94,7 +95,7 @@ QScrollBar* AttributeDialog::Bar(const char* name, int min, int max, int y, QLab
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(236, y, 60, 18);
     label->setNum(bar->value());
-    connect(bar, &QScrollBar::valueChanged, label, [label](int v) { label->setNum(v); });
+    connect(bar, &QScrollBar::valueChanged, label, Trapped([label](int v) { label->setNum(v); }));
     *valueLabel = label;
     return bar;
 }

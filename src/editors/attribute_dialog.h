@@ -31,10 +31,10 @@ public:
 
     // Save writes the fields into PendingAttribute (unless they were written as they changed) and
     // unloads the dialog; Cancel unloads it without writing unless the dialog says otherwise.
-    virtual void Save() {}
-    virtual void Cancel() {}
+    virtual void Save() = 0;
+    virtual void Cancel() = 0;
     // Fills the fields from a cell of the map (the right press that edits an attribute).
-    virtual void FillFromCell(const MapCell&) {}
+    virtual void FillFromCell(const MapCell& cell) = 0;
 
     // Unloads this dialog (set by each dialog's own slot).
     void (*unload)() = nullptr;

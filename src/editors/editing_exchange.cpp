@@ -124,8 +124,9 @@ void CloseNpcEditor() {
     UnloadNpcEditor();
 }
 void CloseSpellEditor() {
-    RequestSpellEditor();
+    // Cleared before the request: the list answer may come while it is being sent, and sets it again.
     EditingSpells = false;
+    RequestSpellEditor();
     UnloadSpellEditor();
 }
 void CloseEmoticonEditor() {

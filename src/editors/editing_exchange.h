@@ -26,6 +26,8 @@ inline bool EditingArrows = false;
 // EditingQuests is the game view's (core/game_view_mouse.h): the view hides the quest editor's owner
 // while a pick runs.
 
+// The picker's choice only: an editor keeps the number of the record it was filled from and saves
+// there, whatever the picker chooses while it is open.
 inline int32_t EditIndex = 0;
 
 // List positions (from 0) of the record last sent for editing, one per kind.

@@ -1,6 +1,8 @@
 // The data editors' shared frame, labels, bars and sound list.
 #include "editors/editor_widgets.h"
 
+#include "editors/editor_trap.h"
+
 #include "panels/frmQuorin.h"
 #include "platform/paths.h"
 #include "platform/plain_text.h"
@@ -40,7 +42,7 @@ ClickLabel* MakeClickCaption(QWidget* parent, const char* name, std::string_view
     label->setCursor(Qt::PointingHandCursor);
     label->move(x, y);
     label->adjustSize();
-    QObject::connect(label, &ClickLabel::clicked, parent, std::move(click));
+    QObject::connect(label, &ClickLabel::clicked, parent, Trapped(std::move(click)));
     return label;
 }
 
@@ -64,6 +66,46 @@ EditorButtonPair MakeSaveLabels(QWidget* parent, const char* captionName, const 
 EditorButtonPair MakeCancelLabels(QWidget* parent, const char* captionName, const char* iconName, int x,
                                   int y, std::function<void()> cancel) {
     return MakePair(parent, captionName, iconName, x, y, "Annuler", QChar(0x2716), cancel);
+}
+
+namespace {
+
+std::string WithCrLf(const QString& shown) {
+    std::string out;
+    for (char c : FromQString(shown)) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+QString WithoutCr(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
+    return ToQString(plain);
+}
+
+} // namespace
+
+std::string MultiLineText(const QPlainTextEdit* box) {
+    return WithCrLf(box->toPlainText());
+}
+std::string MultiLineText(const QTextEdit* box) {
+    return WithCrLf(box->toPlainText());
+}
+void SetMultiLineText(QPlainTextEdit* box, std::string_view text) {
+    box->setPlainText(WithoutCr(text));
+}
+void SetMultiLineText(QTextEdit* box, std::string_view text) {
+    box->setPlainText(WithoutCr(text));
+}
+
+void SetLabelColour(QLabel* label, int32_t systemColour) {
+    const auto c = static_cast<uint32_t>(systemColour);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    label->setPalette(palette);
 }
 
 QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int x, int y, int width) {

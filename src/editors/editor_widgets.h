@@ -9,6 +9,8 @@
 #include "screens/click_label.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QWidget>
@@ -40,6 +42,18 @@ EditorButtonPair MakeSaveLabels(QWidget* parent, const char* captionName, const 
                                 std::function<void()> save);
 EditorButtonPair MakeCancelLabels(QWidget* parent, const char* captionName, const char* iconName, int x,
                                   int y, std::function<void()> cancel);
+
+// Multi-line boxes show line breaks; the records and the wire keep them as CR LF, as the rest of the
+// game reads them. The text of a box, each line break written CR LF:
+std::string MultiLineText(const QPlainTextEdit* box);
+std::string MultiLineText(const QTextEdit* box);
+// Shows `text` in a box, CR LF (or a lone CR before LF) shown as one line break.
+void SetMultiLineText(QPlainTextEdit* box, std::string_view text);
+void SetMultiLineText(QTextEdit* box, std::string_view text);
+
+// Shows a label's text in a system colour number (0x00BBGGRR, as the colour chooser gives it and
+// an item's NameColour holds it).
+void SetLabelColour(QLabel* label, int32_t systemColour);
 
 // A horizontal scroll bar at (x, y) over `min`..`max`, value `min`.
 QScrollBar* MakeBar(QWidget* parent, const char* name, int min, int max, int x, int y, int width = 200);

@@ -1,4 +1,5 @@
 #include "editors/frmBClass.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -35,10 +36,10 @@ frmBClass::frmBClass() : AttributeDialog("frmBClass", "Bloquer une Classe", ".Bl
         lblNum[i]->setText(ToQString(ClassLabel(scrlNum[i]->value())));
         uint8_t* field = fields[i];
         QLabel* label = lblNum[i];
-        connect(scrlNum[i], &QScrollBar::valueChanged, this, [field, label](int v) {
+        connect(scrlNum[i], &QScrollBar::valueChanged, this, Trapped([field, label](int v) {
             *field = static_cast<uint8_t>(v);
             label->setText(ToQString(ClassLabel(v)));
-        });
+        }));
     }
 }
 

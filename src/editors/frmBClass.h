@@ -15,6 +15,10 @@ public:
     std::array<QLabel*, 3> lblNum{};
     void Save() override;
     void Cancel() override;
+    // The right press on the game view reopens only the dialogs of warps, items, shops, special
+    // warps, signs, class changes, scripts and level and quest blocks: a class block is placed anew, never
+    // filled from a cell.
+    void FillFromCell(const MapCell&) override {}
 };
 
 frmBClass& ClassBlockDialog();

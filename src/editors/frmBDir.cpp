@@ -1,4 +1,5 @@
 #include "editors/frmBDir.h"
+#include "editors/editor_trap.h"
 
 #include "editors/map_editing.h"
 #include "platform/text_encoding.h"
@@ -20,7 +21,8 @@ frmBDir::frmBDir() : AttributeDialog("frmBDir", "Bloquer une direction", ".Bloqu
                 8, 6 + i * 46, 200);
         auto* combo = new QComboBox(fraFields);
         combo->setObjectName(names[i]);
-        combo->setEditable(true);
+        // A list to choose from: typed text would add entries and write directions that do not exist.
+        combo->setEditable(false);
         combo->setGeometry(8, 26 + i * 46, 200, 22);
         for (const char* entry : {"Aucune", "haut", "bas", "gauche", "droite"})
             combo->addItem(entry);
@@ -28,9 +30,9 @@ frmBDir::frmBDir() : AttributeDialog("frmBDir", "Bloquer une direction", ".Bloqu
         const int32_t dir = *fields[i];
         combo->setCurrentIndex(dir >= -1 && dir <= 3 ? dir + 1 : 0);
         int32_t* field = fields[i];
-        connect(combo, &QComboBox::currentIndexChanged, this, [field](int index) {
-            if (index >= 0) *field = index - 1;
-        });
+        connect(combo, &QComboBox::currentIndexChanged, this, Trapped([field](int index) {
+            if (index >= 0 && index <= 4) *field = index - 1;
+        }));
         Combo[i] = combo;
     }
 }

@@ -16,6 +16,10 @@ public:
     std::array<QComboBox*, 3> Combo{}; // Combo1..Combo3
     void Save() override;
     void Cancel() override;
+    // The right press on the game view reopens only the dialogs of warps, items, shops, special
+    // warps, signs, class changes, scripts and level and quest blocks: a direction block is placed anew, never
+    // filled from a cell.
+    void FillFromCell(const MapCell&) override {}
 };
 
 frmBDir& DirectionBlockDialog();

@@ -1,4 +1,6 @@
 #include "editors/frmBguilde.h"
+#include "editors/editor_trap.h"
+#include "editors/editor_widgets.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -35,27 +37,27 @@ frmBguilde::frmBguilde() : AttributeDialog("frmBguilde", "Bloque Qu\xEAte", ".Bl
     nom = new QPlainTextEdit(fraFields);
     nom->setObjectName("nom");
     nom->setGeometry(8, 234, 288, 50);
-    nom->setPlainText(ToQString(PendingAttribute.QuestText));
+    SetMultiLineText(nom, PendingAttribute.QuestText);
     ShowFacePreview(picfaces, 0);
-    connect(scrlNum1, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(scrlNum1, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         PendingAttribute.BlockQuestNum = v;
         lblnomquete->setText(QuestLabel(v));
-    });
-    connect(scrollfac, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(scrollfac, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         PendingAttribute.QuestFace = v;
         ShowFacePreview(picfaces, v);
-    });
+    }));
 }
 
 void frmBguilde::Save() {
-    PendingAttribute.QuestText = FromQString(nom->toPlainText());
+    PendingAttribute.QuestText = MultiLineText(nom);
     Close();
 }
 void frmBguilde::Cancel() {
     Close();
 }
 void frmBguilde::FillFromCell(const MapCell& cell) {
-    nom->setPlainText(ToQString(cell.String1));
+    SetMultiLineText(nom, cell.String1);
     scrollfac->setValue(cell.Data1);
     scrlNum1->setValue(cell.Data2);
 }

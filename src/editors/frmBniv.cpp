@@ -1,4 +1,6 @@
 #include "editors/frmBniv.h"
+#include "editors/editor_trap.h"
+#include "editors/editor_widgets.h"
 
 #include "core/graphics_counts.h"
 #include "editors/map_editing.h"
@@ -30,22 +32,22 @@ frmBniv::frmBniv() : AttributeDialog("frmBniv", "Case Bloque Niveau", ".Bloquer 
     // The face and the text start at 0 and empty; the level comes back.
     scrlNum1->setValue(std::max(0, PendingAttribute.LevelMin));
     ShowFacePreview(picfaces, 0);
-    connect(scrlNum1, &QScrollBar::valueChanged, this, [](int v) { PendingAttribute.LevelMin = v; });
-    connect(scrollfac, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(scrlNum1, &QScrollBar::valueChanged, this, Trapped([](int v) { PendingAttribute.LevelMin = v; }));
+    connect(scrollfac, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         PendingAttribute.LevelFace = v;
         ShowFacePreview(picfaces, v);
-    });
+    }));
 }
 
 void frmBniv::Save() {
-    PendingAttribute.LevelText = FromQString(message->toPlainText());
+    PendingAttribute.LevelText = MultiLineText(message);
     Close();
 }
 void frmBniv::Cancel() {
     Close();
 }
 void frmBniv::FillFromCell(const MapCell& cell) {
-    message->setPlainText(ToQString(cell.String1));
+    SetMultiLineText(message, cell.String1);
     scrlNum1->setValue(cell.Data1);
     scrollfac->setValue(cell.Data2);
 }

@@ -1,4 +1,5 @@
 #include "editors/frmClassChange.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -33,8 +34,8 @@ frmClassChange::frmClassChange()
     lblReqClass->setText(ClassLabel(scrlReqClass->value()));
     lblClass->setText(ClassLabel(scrlClass->value()));
     connect(scrlReqClass, &QScrollBar::valueChanged, this,
-            [this](int v) { lblReqClass->setText(ClassLabel(v)); });
-    connect(scrlClass, &QScrollBar::valueChanged, this, [this](int v) { lblClass->setText(ClassLabel(v)); });
+            Trapped([this](int v) { lblReqClass->setText(ClassLabel(v)); }));
+    connect(scrlClass, &QScrollBar::valueChanged, this, Trapped([this](int v) { lblClass->setText(ClassLabel(v)); }));
 }
 
 void frmClassChange::Save() {

@@ -1,4 +1,5 @@
 #include "editors/frmCpnjmouv.h"
+#include "editors/editor_trap.h"
 
 #include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
@@ -173,14 +174,14 @@ frmCpnjmouv::frmCpnjmouv() {
     lblCancel = ClickCaption(this, "lblCancel", ToQString("Annuler"), 250, 372, 80);
     imgCancel = ClickCaption(this, "imgCancel", QString(QChar(0x2716)), 226, 372, 20);
 
-    connect(psh, &QCheckBox::toggled, this, [this](bool on) {
+    connect(psh, &QCheckBox::toggled, this, Trapped([this](bool on) {
         if (!on)
             th->setChecked(false);
         else if (mvh->isChecked())
             th->setChecked(true);
         ApplyEnabling();
-    });
-    connect(mvh, &QCheckBox::toggled, this, [this](bool on) {
+    }));
+    connect(mvh, &QCheckBox::toggled, this, Trapped([this](bool on) {
         if (on && imob->isChecked()) {
             // A still character has no movement: the tick is undone.
             mvh->setChecked(false);
@@ -191,29 +192,29 @@ frmCpnjmouv::frmCpnjmouv() {
         else if (psh->isChecked())
             th->setChecked(true);
         ApplyEnabling();
-    });
-    connect(th, &QCheckBox::toggled, this, [this](bool on) {
+    }));
+    connect(th, &QCheckBox::toggled, this, Trapped([this](bool on) {
         psh->setChecked(on);
         mvh->setChecked(on);
         ApplyEnabling();
-    });
-    connect(imob, &QCheckBox::toggled, this, [this](bool on) {
+    }));
+    connect(imob, &QCheckBox::toggled, this, Trapped([this](bool on) {
         if (on && mvh->isChecked()) {
             imob->setChecked(false);
             return;
         }
         ApplyEnabling();
-    });
-    connect(boucle, &QCheckBox::toggled, this, [this] { ApplyEnabling(); });
+    }));
+    connect(boucle, &QCheckBox::toggled, this, Trapped([this] { ApplyEnabling(); }));
     for (int point = 0; point < 3; ++point)
-        connect(defxy[point], &QPushButton::clicked, this, [this, point] { defxy_Click(point); });
+        connect(defxy[point], &QPushButton::clicked, this, Trapped([this, point] { defxy_Click(point); }));
     const std::array<QPushButton*, 4> directions{haut, bas, gauche, droite};
     for (int dir = 0; dir < 4; ++dir)
-        connect(directions[dir], &QPushButton::clicked, this, [this, dir] { Direction_Click(dir); });
+        connect(directions[dir], &QPushButton::clicked, this, Trapped([this, dir] { Direction_Click(dir); }));
     for (ClickLabel* l : {lblSave, imgSave})
-        connect(l, &ClickLabel::clicked, this, [this] { Save_Click(); });
+        connect(l, &ClickLabel::clicked, this, Trapped([this] { Save_Click(); }));
     for (ClickLabel* l : {lblCancel, imgCancel})
-        connect(l, &ClickLabel::clicked, this, [this] { Cancel_Click(); });
+        connect(l, &ClickLabel::clicked, this, Trapped([this] { Cancel_Click(); }));
     ApplyEnabling();
 }
 
@@ -330,11 +331,13 @@ void frmCpnjmouv::Cancel_Click() {
 void frmCpnjmouv::closeEvent(QCloseEvent* event) {
     // The close box cancels; the window is deleted once the close has returned.
     event->ignore();
-    hide();
-    PathPickMode = false;
-    PathPointPick = nullptr;
-    if (frmMapProperties* properties = LoadedMapPropertiesWindow()) properties->show();
-    QTimer::singleShot(0, [] { UnloadNpcMovementEditor(); });
+    RunEditorAction([this] {
+        hide();
+        PathPickMode = false;
+        PathPointPick = nullptr;
+        if (frmMapProperties* properties = LoadedMapPropertiesWindow()) properties->show();
+        QTimer::singleShot(0, Trapped([] { UnloadNpcMovementEditor(); }));
+    });
 }
 
 frmCpnjmouv* LoadedNpcMovementEditor() {

@@ -1,5 +1,6 @@
 // The projectile editor window and its fill, save and unload.
 #include "editors/frmEditArrows.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/numbers.h"
@@ -78,27 +79,27 @@ frmEditArrows::frmEditArrows() {
     save = MakeSaveLabels(this, "Label32", "Label40", 8, 356, [] { SaveArrowEditor(); });
     cancel = MakeCancelLabels(this, "Label2", "Label39", 200, 356, [] { CloseArrowEditor(); });
 
-    connect(scrlArrow, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(scrlArrow, &QScrollBar::valueChanged, this, Trapped([this](int value) {
         SetLabelText(lblArrow, "Fl\xEA"
                                "che : " +
                                    std::to_string(value));
         lblArrow->adjustSize();
         DrawPreview();
-    });
-    connect(scrlRange, &QScrollBar::valueChanged, this, [this](int value) {
+    }));
+    connect(scrlRange, &QScrollBar::valueChanged, this, Trapped([this](int value) {
         SetLabelText(lblRange, "Port\xE9"
                                "e : " +
                                    std::to_string(value));
         lblRange->adjustSize();
-    });
-    connect(ScrollCONSOKI, &QScrollBar::valueChanged, this, [this](int value) {
+    }));
+    connect(ScrollCONSOKI, &QScrollBar::valueChanged, this, Trapped([this](int value) {
         Label38->setText(QString::number(value));
         Label38->adjustSize();
-    });
-    connect(CheckArrows, &QCheckBox::clicked, this, [this] { DrawPreview(); });
-    connect(lstSound, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
+    }));
+    connect(CheckArrows, &QCheckBox::clicked, this, Trapped([this] { DrawPreview(); }));
+    connect(lstSound, &QListWidget::itemClicked, this, Trapped([](QListWidgetItem* item) {
         if (item && item->text() != "Aucun") PlaySfx(FromQString(item->text()));
-    });
+    }));
 }
 
 void frmEditArrows::DrawPreview() {
@@ -109,17 +110,17 @@ void frmEditArrows::DrawPreview() {
 void frmEditArrows::closeEvent(QCloseEvent* event) {
     // The window is destroyed by the close procedure; Qt must not go on with a deleted widget.
     event->ignore();
-    QMetaObject::invokeMethod(
-        this, [] { CloseArrowEditor(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Trapped([] { CloseArrowEditor(); }), Qt::QueuedConnection);
 }
 
 frmEditArrows* LoadedArrowEditorWindow() {
     return g_window.Loaded();
 }
 
-void FillArrowEditor() {
-    ArrowTemplate& a = ArrowTemplates[EditIndex];
+void FillArrowEditor(int32_t number) {
+    ArrowTemplate& a = ArrowTemplates[number];
     frmEditArrows& w = g_window.Get();
+    w.RecordNumber = number;
     SetBarRange(w.scrlArrow, 1, kMaxArrowPicture);
     if (a.Pic == 0) a.Pic = 1;
     SetBarValue(w.scrlArrow, a.Pic);
@@ -135,8 +136,10 @@ void FillArrowEditor() {
 
 void SaveArrowEditor() {
     frmEditArrows* w = g_window.Loaded();
-    if (!w || !ArrowTemplates.Contains(EditIndex)) return;
-    ArrowTemplate& a = ArrowTemplates[EditIndex];
+    if (!w) return;
+    const int32_t n = w->RecordNumber;
+    if (!ArrowTemplates.Contains(n)) return RefuseMissingRecord(n);
+    ArrowTemplate& a = ArrowTemplates[n];
     a.Pic = w->scrlArrow->value();
     a.Range = static_cast<uint8_t>(w->scrlRange->value());
     a.Name = FromQString(w->txtName->text());
@@ -144,7 +147,7 @@ void SaveArrowEditor() {
     // With no entry selected (a stored sound the folder no longer holds) the sound stays as it was.
     if (QListWidgetItem* item = w->lstSound->currentItem()) a.Sound = FromQString(item->text());
     a.Big = w->CheckArrows->isChecked() ? 1 : 0;
-    UploadArrow(EditIndex);
+    UploadArrow(n);
     RequestArrowEditor();
     CloseArrowEditor();
 }

@@ -1,8 +1,10 @@
-// The projectile editor: one entry of ArrowTemplates (EditIndex, 1..100) with its name, picture
+// The projectile editor: one entry of ArrowTemplates (1..100, the number its fill was given) with its name, picture
 // row, range, magic cost, sound and size. A stored picture or range of 0 opens as 1 (written back
 // into the local record), so a save never sends 0 for them. The window exists from its first fill
 // to CloseArrowEditor.
 #pragma once
+
+#include <cstdint>
 
 #include "editors/editor_widgets.h"
 #include "platform/surface_view.h"
@@ -19,6 +21,9 @@ namespace client {
 class frmEditArrows : public QWidget {
 public:
     frmEditArrows();
+
+    // The number of the record the window was filled from (F1 of the answer): the save writes it.
+    int32_t RecordNumber = 0;
 
     QLabel* Label1; // "Nom:"
     QLineEdit* txtName;
@@ -44,8 +49,9 @@ protected:
 
 frmEditArrows* LoadedArrowEditorWindow();
 
-// Fills the window from entry EditIndex and shows it centred on the screen.
-void FillArrowEditor();
+// Fills the window from entry `number` and shows it centred on the screen; saving goes to that
+// entry.
+void FillArrowEditor(int32_t number);
 // Stores the window into the entry, uploads it (UploadArrow), asks for the list again
 // (RequestArrowEditor) and closes the editor (CloseArrowEditor).
 void SaveArrowEditor();

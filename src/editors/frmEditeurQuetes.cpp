@@ -1,5 +1,7 @@
 // The quest editor window and its fill, type choice, dungeon pick, save and unload.
 #include "editors/frmEditeurQuetes.h"
+#include "editors/editor_trap.h"
+#include "editors/editor_widgets.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -8,6 +10,7 @@
 #include "core/graphics_counts.h"
 #include "core/limits.h"
 #include "core/numbers.h"
+#include "core/player_table.h"
 #include "core/sheets.h"
 #include "editors/editing_exchange.h"
 #include "editors/frmIndex.h"
@@ -56,7 +59,7 @@ std::string Text(const QLineEdit* box) {
     return FromQString(box->text());
 }
 std::string Text(const QPlainTextEdit* box) {
-    return FromQString(box->toPlainText());
+    return MultiLineText(box);
 }
 
 std::string ItemName(int n) {
@@ -86,7 +89,8 @@ std::optional<int32_t> LeadingInt32(std::string_view text) {
 }
 
 QuestTemplate* EditedQuest() {
-    return QuestTemplates.Contains(EditIndex) ? &QuestTemplates[EditIndex] : nullptr;
+    const frmEditeurQuetes* w = g_window.Loaded();
+    return w && QuestTemplates.Contains(w->RecordNumber) ? &QuestTemplates[w->RecordNumber] : nullptr;
 }
 
 QPlainTextEdit* MakeTextArea(QWidget* parent, const char* name, std::string_view text, int x, int y, int w,
@@ -247,66 +251,66 @@ frmEditeurQuetes::frmEditeurQuetes() {
     SetBarMaxima();
     RefreshCaptions();
 
-    connect(tpe, &QListWidget::currentRowChanged, this, [this] { tpe_Click(); });
-    connect(defxy, &QPushButton::clicked, this, [this] { defxy_Click(); });
+    connect(tpe, &QListWidget::currentRowChanged, this, Trapped([this] { tpe_Click(); }));
+    connect(defxy, &QPushButton::clicked, this, Trapped([this] { defxy_Click(); }));
     for (int type = 1; type < kQuestTypeCount; ++type)
         connect(tempr[type], &QScrollBar::valueChanged, this,
-                [this, type](int v) { SetCaption(tp[type], QuestTimeCaption(v)); });
-    connect(numo, &QScrollBar::valueChanged, this, [this](int v) {
+                Trapped([this, type](int v) { SetCaption(tp[type], QuestTimeCaption(v)); }));
+    connect(numo, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         const std::string name = ItemName(v);
         SetCaption(lblnumo, NumberCaption(kItemPrefix, v, &name));
         WriteStep(indo, true, v);
-    });
-    connect(quant, &QScrollBar::valueChanged, this, [this](int v) { WriteStep(indo, false, v); });
-    connect(indo, &QScrollBar::valueChanged, this, [this] { LoadStep(indo, numo, quant); });
-    connect(numod, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(quant, &QScrollBar::valueChanged, this, Trapped([this](int v) { WriteStep(indo, false, v); }));
+    connect(indo, &QScrollBar::valueChanged, this, Trapped([this] { LoadStep(indo, numo, quant); }));
+    connect(numod, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         const std::string name = ItemName(v);
         SetCaption(lblnumod, NumberCaption(kGivenItemPrefix, v, &name));
-    });
-    connect(numpnj, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(numpnj, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         const std::string name = NpcName(v);
         SetCaption(lblnumpnj, NumberCaption(kNpcPrefix, v, &name));
-    });
-    connect(numepnj, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(numepnj, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         const std::string name = NpcName(v);
         SetCaption(lblnumepnj, NumberCaption(kNpcPrefix, v, &name));
-    });
-    connect(numopnj, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(numopnj, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         const std::string name = NpcName(v);
         SetCaption(lblnumopnj, NumberCaption(kNpcPrefix, v, &name));
         WriteStep(indpnj, true, v);
-    });
-    connect(nbt, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(nbt, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         SetCaption(lblnbt, "Nombre de fois qu'il faut le tuer : " + std::to_string(v));
         WriteStep(indpnj, false, v);
-    });
-    connect(indpnj, &QScrollBar::valueChanged, this, [this] { LoadStep(indpnj, numopnj, nbt); });
-    connect(nbxp, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(indpnj, &QScrollBar::valueChanged, this, Trapped([this] { LoadStep(indpnj, numopnj, nbt); }));
+    connect(nbxp, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         SetCaption(lblnbxp, "Level minimum que le Joueur doit avoir : " + std::to_string(v));
-    });
+    }));
     for (int i = 0; i < 3; ++i) {
-        connect(ro[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+        connect(ro[i], &QScrollBar::valueChanged, this, Trapped([this, i](int v) {
             const std::string name = ItemName(v);
             SetCaption(lblro[i],
                        NumberCaption("Num\xE9ro de l'objet" + std::to_string(i + 1) + " : ", v, &name));
-        });
-        connect(rq[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+        }));
+        connect(rq[i], &QScrollBar::valueChanged, this, Trapped([this, i](int v) {
             SetCaption(lblrq[i],
                        "Quantit\xE9s de l'objet" + std::to_string(i + 1) + " : " + std::to_string(v));
-        });
+        }));
     }
-    connect(scroll, &QScrollBar::valueChanged, this, [this] { DrawFace(); });
-    connect(rexp, &QLineEdit::textChanged, this, [this] {
+    connect(scroll, &QScrollBar::valueChanged, this, Trapped([this] { DrawFace(); }));
+    connect(rexp, &QLineEdit::textChanged, this, Trapped([this] {
         if (IsNumericText(Text(rexp))) return;
         MsgBox(kExpMessage);
         rexp->setFocus();
-    });
-    connect(cases, &QLineEdit::textChanged, this, [this] {
+    }));
+    connect(cases, &QLineEdit::textChanged, this, Trapped([this] {
         if (Val(Text(cases)) < 0) MsgBox(kCasesMessage);
         SetCaption(lblcases, "Case scripter \xE0 \xE9x\xE9"
                              "cuter : " +
                                  Text(cases));
-    });
+    }));
 
     EditorHooks().QuestPositionPicked = [](int32_t column, int32_t row, int32_t map) {
         frmEditeurQuetes* w = g_window.Loaded();
@@ -317,6 +321,10 @@ frmEditeurQuetes::frmEditeurQuetes() {
         w->show();
         w->raise();
     };
+}
+
+void PickQuestPoint(int32_t column, int32_t row) {
+    if (const auto& picked = EditorHooks().QuestPositionPicked) picked(column, row, PlayerMapOf(LocalSlot));
 }
 
 frmEditeurQuetes::~frmEditeurQuetes() {
@@ -385,7 +393,7 @@ void frmEditeurQuetes::DrawFace() {
 }
 
 void frmEditeurQuetes::tpe_Click() {
-    if (Init && QuestTemplates.Contains(EditIndex)) ClearQuestRequirements(EditIndex);
+    if (Init && QuestTemplates.Contains(RecordNumber)) ClearQuestRequirements(RecordNumber);
     ShowTypeGroup(tpe->currentRow());
 }
 
@@ -403,26 +411,26 @@ void frmEditeurQuetes::defxy_Click() {
 void frmEditeurQuetes::closeEvent(QCloseEvent* event) {
     // The window is destroyed by the unload; Qt must not go on with a deleted widget.
     event->ignore();
-    QMetaObject::invokeMethod(
-        this, [] { UnloadQuestEditor(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Trapped([] { UnloadQuestEditor(); }), Qt::QueuedConnection);
 }
 
 frmEditeurQuetes* LoadedQuestEditorWindow() {
     return g_window.Loaded();
 }
 
-void FillQuestEditor() {
-    QuestTemplate& q = QuestTemplates[EditIndex];
-    if (TrimSpaces(q.Name).empty()) ResetQuest(EditIndex);
+void FillQuestEditor(int32_t number) {
+    QuestTemplate& q = QuestTemplates[number];
+    if (TrimSpaces(q.Name).empty()) ResetQuest(number);
     frmEditeurQuetes& w = g_window.Get();
+    w.RecordNumber = number;
 
     w.Init = false;
     w.SetBarMaxima();
     w.nom->setText(ToQString(TrimSpaces(q.Name)));
     w.tpe->setCurrentRow(q.Type >= 0 && q.Type < kQuestTypeCount ? q.Type : -1);
 
-    w.description->setPlainText(ToQString(TrimSpaces(q.Description)));
-    w.reponse->setPlainText(ToQString(TrimSpaces(q.Answer)));
+    SetMultiLineText(w.description, TrimSpaces(q.Description));
+    SetMultiLineText(w.reponse, TrimSpaces(q.Answer));
     SetBarValue(w.ro[0], q.RewardItem1);
     SetBarValue(w.ro[1], q.RewardItem2);
     SetBarValue(w.ro[2], q.RewardItem3);
@@ -431,7 +439,7 @@ void FillQuestEditor() {
     SetBarValue(w.rq[2], q.RewardQty3);
     w.rexp->setText(QString::number(q.RewardExp));
     w.cases->setText(QString::number(q.Cases));
-    w.newrep->setPlainText(ToQString(TrimSpaces(q.FinalText)));
+    SetMultiLineText(w.newrep, TrimSpaces(q.FinalText));
     SetBarValue(w.scroll, q.Face);
     w.DrawFace();
 
@@ -475,7 +483,7 @@ void FillQuestEditor() {
 
     w.RefreshCaptions();
     w.SetBarMaxima();
-    w.setWindowTitle(ToQString("Editeur de Qu\xEAtes : " + std::to_string(EditIndex)));
+    w.setWindowTitle(ToQString("Editeur de Qu\xEAtes : " + std::to_string(number)));
     ShowEditorWindow(&w, Placement::CentreOnOwner);
     w.Init = true;
 }
@@ -510,7 +518,8 @@ void SaveQuestEditor() {
         return;
     }
     QuestTemplate* q = EditedQuest();
-    if (!q) return;
+    if (!q) return RefuseMissingRecord(w->RecordNumber);
+    const int32_t n = w->RecordNumber;
 
     q->Name = FitText(Text(w->nom), kQuestNameWidth);
     q->Description = Text(w->description);
@@ -566,9 +575,13 @@ void SaveQuestEditor() {
     q->RewardQty3 = w->rq[2]->value();
     q->Cases = *script;
 
-    UploadQuest(EditIndex);
+    UploadQuest(n);
+    // Cleared before the list is asked for: the answer may come while the request is being sent,
+    // and it sets the flag again.
+    QuestPickMode = false;
+    EditingQuests = false;
     RequestQuestEditor();
-    UnloadQuestEditor();
+    g_window.Unload();
 }
 
 void UnloadQuestEditor() {

@@ -1,4 +1,4 @@
-// The quest editor: one record of QuestTemplates (EditIndex) with its type, the targets of that
+// The quest editor: one record of QuestTemplates (the number its fill was given) with its type, the targets of that
 // type, its time limit, its texts, its face and its rewards; saving sends the whole record back.
 //
 // Invariants: Init is false while the window is being filled and true once it is shown, and only
@@ -33,6 +33,9 @@ inline constexpr int kQuestTypeCount = 7; // 0 none .. 6 minimum level
 class frmEditeurQuetes : public QWidget {
 public:
     frmEditeurQuetes();
+
+    // The number of the record the window was filled from (F1 of the answer): the save writes it.
+    int32_t RecordNumber = 0;
     ~frmEditeurQuetes() override;
 
     bool Init = false;
@@ -114,12 +117,17 @@ private:
 
 frmEditeurQuetes* LoadedQuestEditorWindow();
 
-// Fills the window from record EditIndex (reset first when its name is blank) and shows it centred
+// Fills the window from record `number` (reset first when its name is blank) and shows it centred
 // on the main game window.
-void FillQuestEditor();
+void FillQuestEditor(int32_t number);
 // Checks the dungeon coordinates, stores the window into the record, uploads it (UploadQuest),
-// asks for the list again (RequestQuestEditor) and unloads the window.
+// clears EditingQuests (the list answer sets it again), asks for the list again
+// (RequestQuestEditor) and unloads the window.
 void SaveQuestEditor();
+// A press on the game view while the map editor is open and the quests are being edited: the
+// open quest editor gets the tile and the local player's map and comes back in view (no editor
+// open: nothing). The assembly installs it as the map editor's QuestPointPick.
+void PickQuestPoint(int32_t column, int32_t row);
 // Ends a pending pick, clears EditingQuests and destroys the window. Sends nothing.
 void UnloadQuestEditor();
 

@@ -1,5 +1,6 @@
 // The emoticon editor window and its fill, save and unload.
 #include "editors/frmEmoticonEditor.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -60,9 +61,9 @@ frmEmoticonEditor::frmEmoticonEditor() {
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(108);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(txtCommand, &QLineEdit::textChanged, this, [this] { txtCommand_Change(); });
-    connect(scrlEmoticon, &QScrollBar::valueChanged, this, [this] { scrlEmoticon_Change(); });
+    connect(Timer1, &QTimer::timeout, this, Trapped([this] { Timer1_Timer(); }));
+    connect(txtCommand, &QLineEdit::textChanged, this, Trapped([this] { txtCommand_Change(); }));
+    connect(scrlEmoticon, &QScrollBar::valueChanged, this, Trapped([this] { scrlEmoticon_Change(); }));
     Timer1->start();
 }
 
@@ -92,17 +93,17 @@ void frmEmoticonEditor::scrlEmoticon_Change() {
 void frmEmoticonEditor::closeEvent(QCloseEvent* event) {
     // The window is destroyed by the close procedure; Qt must not go on with a deleted widget.
     event->ignore();
-    QMetaObject::invokeMethod(
-        this, [] { CloseEmoticonEditor(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Trapped([] { CloseEmoticonEditor(); }), Qt::QueuedConnection);
 }
 
 frmEmoticonEditor* LoadedEmoticonEditorWindow() {
     return g_window.Loaded();
 }
 
-void FillEmoticonEditor() {
-    const EmoticonEntry& e = Emoticons[EditIndex - 1];
+void FillEmoticonEditor(int32_t number) {
+    const EmoticonEntry& e = Emoticons[number];
     frmEmoticonEditor& w = g_window.Get();
+    w.RecordNumber = number;
     SetBarRange(w.scrlEmoticon, 0, MaxEmoticons);
     SetBarValue(w.scrlEmoticon, e.Pic);
     w.scrlEmoticon_Change();
@@ -112,8 +113,9 @@ void FillEmoticonEditor() {
 
 void SaveEmoticonEditor() {
     frmEmoticonEditor* w = g_window.Loaded();
-    const int32_t edited = EditIndex - 1;
-    if (!w || !Emoticons.Contains(edited)) return;
+    if (!w) return;
+    const int32_t edited = w->RecordNumber;
+    if (!Emoticons.Contains(edited)) return RefuseMissingRecord(edited);
     const std::string command = TrimSpaces(CommandText(*w));
     if (command != "/") {
         for (int32_t i = 0; i <= MaxEmoticons; ++i) {

@@ -1,7 +1,6 @@
-// The emoticon editor: one entry of Emoticons (number EditIndex - 1, since the picker numbers from
-// 1 and emoticons from 0), its chat command and the row of its animation on the emoticon sheet.
-// The command box always begins with "/"; "/" alone stands for no command. The preview plays the
-// twelve frames of the chosen row while the window exists. The window exists from its first fill
+// The emoticon editor: one entry of Emoticons (numbered from 0), its chat command and the row of
+// its animation on the emoticon sheet. The command box always begins with "/"; "/" alone stands
+// for no command. The preview plays the twelve frames of the chosen row while the window exists. The window exists from its first fill
 // to CloseEmoticonEditor.
 #pragma once
 
@@ -21,6 +20,9 @@ namespace client {
 class frmEmoticonEditor : public QWidget {
 public:
     frmEmoticonEditor();
+
+    // The number of the record the window was filled from (F1 of the answer): the save writes it.
+    int32_t RecordNumber = 0;
 
     QLabel* Label1; // "Emoticone :"
     QScrollBar* scrlEmoticon;
@@ -45,8 +47,9 @@ protected:
 
 frmEmoticonEditor* LoadedEmoticonEditorWindow();
 
-// Fills the window from entry EditIndex - 1 and shows it centred on the main game window.
-void FillEmoticonEditor();
+// Fills the window from entry `number` (from 0) and shows it centred on the main game window;
+// saving goes to that entry.
+void FillEmoticonEditor(int32_t number);
 // Refuses a command another emoticon already has; otherwise stores the window into the entry,
 // uploads it (UploadEmoticon) and closes the editor (CloseEmoticonEditor).
 void SaveEmoticonEditor();

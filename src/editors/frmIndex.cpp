@@ -1,4 +1,5 @@
 #include "editors/frmIndex.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -125,13 +126,13 @@ frmIndex::frmIndex() {
     Command3 = button("Command3", "Coller", 114, 358, 100);
     cmdCancel = button("cmdCancel", "Fermer", 222, 358, 100);
 
-    connect(cmdOk, &QPushButton::clicked, this, &frmIndex::cmdOk_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmIndex::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmIndex::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmIndex::Command3_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmIndex::cmdCancel_Click);
-    connect(lstIndex, &QListWidget::itemDoubleClicked, this, [this] { cmdOk_Click(); });
-    connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    connect(cmdOk, &QPushButton::clicked, this, Trapped(this, &frmIndex::cmdOk_Click));
+    connect(Command1, &QPushButton::clicked, this, Trapped(this, &frmIndex::Command1_Click));
+    connect(Command2, &QPushButton::clicked, this, Trapped(this, &frmIndex::Command2_Click));
+    connect(Command3, &QPushButton::clicked, this, Trapped(this, &frmIndex::Command3_Click));
+    connect(cmdCancel, &QPushButton::clicked, this, Trapped(this, &frmIndex::cmdCancel_Click));
+    connect(lstIndex, &QListWidget::itemDoubleClicked, this, Trapped([this] { cmdOk_Click(); }));
+    connect(Text1, &QLineEdit::textChanged, this, Trapped([this] { Text1_Change(); }));
 
     // The window sees the keys before its controls.
     for (QWidget* w : {static_cast<QWidget*>(lstIndex), static_cast<QWidget*>(Text1),
@@ -145,7 +146,7 @@ bool frmIndex::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (!key->isAutoRepeat()) cmdOk_Click();
+            if (!key->isAutoRepeat()) RunEditorAction([this] { cmdOk_Click(); });
             return true;
         }
     }
@@ -204,10 +205,14 @@ void frmIndex::Command3_Click() {
     if (EditorCopySource == 0) return;
     const auto kind = FirstKindSet({Kind::Quests, Kind::Items, Kind::Npcs, Kind::Shops, Kind::Spells, Kind::Arrows});
     if (!kind) return;
-    // Both records must still be in the table (a limits message may have shrunk it since).
-    if (!RecordExists(*kind, EditIndex) || !RecordExists(*kind, EditorCopySource)) return;
-    if (!Ask("Veux-tu vraiment \xE9" "craser ce fichier?")) return;
+    // The target and the copy are taken before the question, whose nested loop lets messages in.
     const int32_t target = EditIndex;
+    const int32_t source = EditorCopySource;
+    // Both records must still be in the table (a limits message may have shrunk it since).
+    if (!RecordExists(*kind, target) || !RecordExists(*kind, source)) return;
+    if (!Ask("Veux-tu vraiment \xE9" "craser ce fichier?")) return;
+    if (!RecordExists(*kind, target) || !RecordExists(*kind, source)) return;
+    EditorCopySource = source;
     int32_t named = target;
     switch (*kind) {
     case Kind::Quests: UploadCopiedQuest(target); break;

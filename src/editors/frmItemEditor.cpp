@@ -3,6 +3,7 @@
 // pictures are copied from the sheets loaded for the game view; the photos are read from
 // "Game Data/L/<n>.png".
 #include "editors/frmItemEditor.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -74,21 +75,12 @@ bool IsTransformation(int type) {
     return type >= 14 && type <= 17;
 }
 
-// Multi-line boxes keep CR LF line ends in the record, as the rest of the game reads them.
+// Multi-line boxes keep CR LF line ends in the record, cut to the field's length.
 std::string FromBox(const QTextEdit* box, size_t maxLength) {
-    std::string text = FromQString(box->toPlainText()).substr(0, std::string::npos);
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out.substr(0, maxLength);
+    return MultiLineText(box).substr(0, maxLength);
 }
 void ToBox(QTextEdit* box, std::string_view text) {
-    std::string plain;
-    for (char c : text)
-        if (c != '\r') plain += c;
-    box->setPlainText(ToQString(plain));
+    SetMultiLineText(box, text);
 }
 
 Pixel PixelOfColour(int32_t colour) {
@@ -149,7 +141,7 @@ QScrollBar* frmItemEditor::Bar(QWidget* parent, const char* name, std::string_vi
     if (!show) show = [](int v) { return IntText(v); };
     SetLabelText(value, show(min));
     valueLabels_[bar] = value;
-    connect(bar, &QScrollBar::valueChanged, value, [value, show](int v) { SetLabelText(value, show(v)); });
+    connect(bar, &QScrollBar::valueChanged, value, Trapped([value, show](int v) { SetLabelText(value, show(v)); }));
     return bar;
 }
 
@@ -188,7 +180,7 @@ frmItemEditor::frmItemEditor() {
     VScroll1->setObjectName("VScroll1");
     VScroll1->setGeometry(10 + kPickerWidth, 158, 16, kPickerRows * kIconSize);
     VScroll1->setRange(0, 0);
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { ShowPickerRows(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, Trapped([this] { ShowPickerRows(); }));
     picSelect = new PictureBox(this);
     picSelect->setObjectName("picSelect");
     picSelect->setGeometry(230, 158, kIconSize, kIconSize);
@@ -196,7 +188,7 @@ frmItemEditor::frmItemEditor() {
     coulr = new QPushButton(Win1252("D\xE9" "finir la couleur de l'objet"), this);
     coulr->setObjectName("coulr");
     coulr->setGeometry(10, 420, 200, 24);
-    connect(coulr, &QPushButton::clicked, this, [this] { coulr_Click(); });
+    connect(coulr, &QPushButton::clicked, this, Trapped([this] { coulr_Click(); }));
     coul = new PictureBox(this);
     coul->setObjectName("coul");
     coul->setGeometry(216, 420, 24, 24);
@@ -207,21 +199,21 @@ frmItemEditor::frmItemEditor() {
     CheckPaperdoll = new QCheckBox("Paperdoll?", this);
     CheckPaperdoll->setObjectName("CheckPaperdoll");
     CheckPaperdoll->move(10, 474);
-    connect(CheckPaperdoll, &QCheckBox::clicked, this, [this] { CheckPaperdoll_Click(); });
+    connect(CheckPaperdoll, &QCheckBox::clicked, this, Trapped([this] { CheckPaperdoll_Click(); }));
     ScrollPaperdoll = Bar(this, "ScrollPaperdoll", "", 0, 200, 10, 480);
     lblPaperdoll = valueLabels_[ScrollPaperdoll];
     lblPaperdoll->setObjectName("lblPaperdoll");
     PicPaperdoll = new PictureBox(this);
     PicPaperdoll->setObjectName("PicPaperdoll");
     PicPaperdoll->setGeometry(250, 470, kCharacterFrameWidth, kCharacterFrameHeight);
-    connect(ScrollPaperdoll, &QScrollBar::valueChanged, this, [this] { ShowPaperdoll(); });
+    connect(ScrollPaperdoll, &QScrollBar::valueChanged, this, Trapped([this] { ShowPaperdoll(); }));
 
     Caption(this, "Type :", 10, 540);
     cmbType = new QComboBox(this);
     cmbType->setObjectName("cmbType");
     cmbType->setGeometry(10, 558, 200, 22);
     for (const char* name : kTypeNames) cmbType->addItem(ToQString(name));
-    connect(cmbType, &QComboBox::activated, this, [this] { cmbType_Click(); });
+    connect(cmbType, &QComboBox::activated, this, Trapped([this] { cmbType_Click(); }));
 
     // ---- projectile group, in the left panel ----
     fraBow = Group("fraBow", "", 300, 10, 260, 120);
@@ -229,12 +221,12 @@ frmItemEditor::frmItemEditor() {
     chkBow->setObjectName("chkBow");
     chkBow->move(8, 16);
     SetPlainToolTip(chkBow, "Cocher la case si l'arme et un arc");
-    connect(chkBow, &QCheckBox::clicked, this, [this] { chkBow_Click(); });
+    connect(chkBow, &QCheckBox::clicked, this, Trapped([this] { chkBow_Click(); }));
     cmbBow = new QComboBox(fraBow);
     cmbBow->setObjectName("cmbBow");
     cmbBow->setGeometry(8, 40, 200, 22);
     SetPlainToolTip(cmbBow, "S\xE9lectionner une fl\xE8" "che");
-    connect(cmbBow, &QComboBox::currentIndexChanged, this, [this] { cmbBow_Click(); });
+    connect(cmbBow, &QComboBox::currentIndexChanged, this, Trapped([this] { cmbBow_Click(); }));
     Caption(fraBow, "Nom :", 8, 70);
     lblName = MakeLabel(fraBow);
     lblName->setObjectName("lblName");
@@ -295,7 +287,7 @@ frmItemEditor::frmItemEditor() {
     lstSound->setObjectName("lstSound");
     lstSound->setGeometry(8, 122, 270, 170);
     connect(lstSound, &QListWidget::itemClicked, this,
-            [](QListWidgetItem* item) { PlaySfx(FromQString(item->text())); });
+            Trapped([](QListWidgetItem* item) { PlaySfx(FromQString(item->text())); }));
 
     FrameSpell = Group("FrameSpell", ".Comp\xE9tence.", 300, 140, 290, 120);
     scrlSpell = Bar(FrameSpell, "scrlSpell", "Num\xE9ro du sort :", 1, std::max(1, MaxSpells), 8, 20);
@@ -305,7 +297,7 @@ frmItemEditor::frmItemEditor() {
     lblSpellName->setObjectName("lblSpellName");
     lblSpellName->setGeometry(100, 64, 180, 16);
     connect(scrlSpell, &QScrollBar::valueChanged, this,
-            [this](int v) { SetLabelText(lblSpellName, ListedName(EditorKind::Spells, v)); });
+            Trapped([this](int v) { SetLabelText(lblSpellName, ListedName(EditorKind::Spells, v)); }));
 
     fraobjsc = Group("fraobjsc", ".Objet Script\xE9.", 300, 140, 290, 120);
     Caption(fraobjsc, "Objet Scripter", 8, 18);
@@ -330,7 +322,7 @@ frmItemEditor::frmItemEditor() {
     Picture1 = new PictureBox(Frame4);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(8, 50, 270, 240);
-    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { ShowPhoto(); });
+    connect(HScroll2, &QScrollBar::valueChanged, this, Trapped([this] { ShowPhoto(); }));
 
     // ---- save and cancel ----
     Label32 = Clickable(this, "Label32", "Sauvegarder", 40, 600);
@@ -338,8 +330,8 @@ frmItemEditor::frmItemEditor() {
     Label38 = Clickable(this, "Label38", "Annuler", 200, 600);
     Label39 = Clickable(this, "Label39", QString(QChar(0x2718)), 176, 600); // cross
     // Both close the window: nothing of it is touched after the call.
-    for (ClickLabel* l : {Label32, Label40}) connect(l, &ClickLabel::clicked, this, [] { SaveItemEditor(); });
-    for (ClickLabel* l : {Label38, Label39}) connect(l, &ClickLabel::clicked, this, [] { CloseItemEditor(); });
+    for (ClickLabel* l : {Label32, Label40}) connect(l, &ClickLabel::clicked, this, Trapped([] { SaveItemEditor(); }));
+    for (ClickLabel* l : {Label38, Label39}) connect(l, &ClickLabel::clicked, this, Trapped([] { CloseItemEditor(); }));
 
     HideItemTypeFrames();
 }
@@ -493,7 +485,7 @@ bool frmItemEditor::eventFilter(QObject* watched, QEvent* event) {
                                                                     : (mouse->buttons() & Qt::LeftButton) != 0;
         if (left) {
             const QPoint p = mouse->position().toPoint();
-            picPic_Pick(p.x(), p.y());
+            RunEditorAction([this, p] { picPic_Pick(p.x(), p.y()); });
         }
         return left;
     }
@@ -503,7 +495,7 @@ bool frmItemEditor::eventFilter(QObject* watched, QEvent* event) {
 void frmItemEditor::closeEvent(QCloseEvent* event) {
     // The window cannot be destroyed while its own close event runs: the close runs right after.
     event->ignore();
-    QMetaObject::invokeMethod(this, [] { CloseItemEditor(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Trapped([] { CloseItemEditor(); }), Qt::QueuedConnection);
 }
 
 frmItemEditor* LoadedItemEditor() {
@@ -514,8 +506,8 @@ void UnloadItemEditor() {
     g_window.Unload();
 }
 
-void FillItemEditor() {
-    ItemTemplate& r = ItemTemplates[EditIndex];
+void FillItemEditor(int32_t number) {
+    ItemTemplate& r = ItemTemplates[number];
     EditorIconRow = r.Pic / kItemIconsPerRow;
     EditorIconCol = r.Pic % kItemIconsPerRow;
     const bool fresh = LoadedItemEditor() == nullptr;
@@ -524,6 +516,7 @@ void FillItemEditor() {
         w.ShowSelectedIcon();
         if (!w.CheckPaperdoll->isChecked()) w.CheckPaperdoll_Click();
     });
+    w.RecordNumber = number;
     w.ShowSelectedIcon();
 
     // The sound list has no entry for a sound missing from the sound folder: the record keeps it.
@@ -614,9 +607,10 @@ void FillItemEditor() {
 void SaveItemEditor() {
     frmItemEditor* w = LoadedItemEditor();
     if (!w) return;
+    const int32_t n = w->RecordNumber;
     // A record the item table no longer holds (the limits changed meanwhile) is not sent.
-    if (!RecordExists(EditorKind::Items, EditIndex)) return CloseItemEditor();
-    ItemTemplate& r = ItemTemplates[EditIndex];
+    if (!RecordExists(EditorKind::Items, n)) return RefuseMissingRecord(n);
+    ItemTemplate& r = ItemTemplates[n];
     r.Name = FitText(FromQString(w->txtName->text()), 20);
     r.Desc = FitText(FromBox(w->txtDesc, kDescWidth), kDescWidth);
     r.Pic = EditorIconRow * kItemIconsPerRow + EditorIconCol;
@@ -677,7 +671,7 @@ void SaveItemEditor() {
             r.Text1 = FromBox(w->Text1, kLetterLength);
         }
     }
-    UploadItem(EditIndex);
+    UploadItem(n);
     CloseItemEditor();
 }
 

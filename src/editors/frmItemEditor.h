@@ -1,4 +1,4 @@
-// The item editor: one item record (ItemTemplates(EditIndex)) shown for change and sent back whole
+// The item editor: one item record (ItemTemplates(n), n the number of the answer that filled it) shown for change and sent back whole
 // by "Sauvegarder". The item's type decides which group of controls is shown and which fields the
 // save writes; the local record is written only by the save, apart from two corrections the fill
 // makes to equipment (a level requirement below 1 and a negative class requirement become 0).
@@ -37,6 +37,9 @@ inline int32_t EditorIconRow = 0;
 class frmItemEditor : public QWidget {
 public:
     frmItemEditor();
+
+    // The number of the record the window was filled from (F1 of the answer): the save writes it.
+    int32_t RecordNumber = 0;
 
     QLineEdit* txtName;
     QTextEdit* txtDesc;
@@ -121,8 +124,8 @@ private:
 
 frmItemEditor* LoadedItemEditor();
 
-// Fills the window from ItemTemplates(EditIndex) and shows it.
-void FillItemEditor();
+// Fills the window from ItemTemplates(number) and shows it; saving goes to that record.
+void FillItemEditor(int32_t number);
 // Writes the window into the record, sends it, then closes as cancelling does.
 void SaveItemEditor();
 void UnloadItemEditor();

@@ -1,4 +1,6 @@
 #include "editors/frmKeyOpen.h"
+#include "editors/editor_trap.h"
+#include "editors/editor_widgets.h"
 
 #include "core/limits.h"
 #include "editors/map_editing.h"
@@ -35,19 +37,19 @@ frmKeyOpen::frmKeyOpen()
     txtMsg = new QPlainTextEdit(fraFields);
     txtMsg->setObjectName("txtMsg");
     txtMsg->setGeometry(8, y + 104, 288, 44);
-    connect(txtMsg, &QPlainTextEdit::textChanged, this, [this] {
+    connect(txtMsg, &QPlainTextEdit::textChanged, this, Trapped([this] {
         const QString text = txtMsg->toPlainText();
         if (text.size() > kMessageLength) txtMsg->setPlainText(text.left(kMessageLength));
-    });
+    }));
     scrlX->setValue(std::max(0, PendingAttribute.SwitchX));
     scrlY->setValue(std::max(0, PendingAttribute.SwitchY));
-    txtMsg->setPlainText(ToQString(PendingAttribute.SwitchMessage));
+    SetMultiLineText(txtMsg, PendingAttribute.SwitchMessage);
 }
 
 void frmKeyOpen::Save() {
     PendingAttribute.SwitchX = scrlX->value();
     PendingAttribute.SwitchY = scrlY->value();
-    PendingAttribute.SwitchMessage = FromQString(txtMsg->toPlainText());
+    PendingAttribute.SwitchMessage = MultiLineText(txtMsg);
     Close();
 }
 void frmKeyOpen::Cancel() {

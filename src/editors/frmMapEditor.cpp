@@ -1,4 +1,5 @@
 #include "editors/frmMapEditor.h"
+#include "editors/editor_trap.h"
 
 #include "core/fixed_text.h"
 #include "panels/frmQuorin.h"
@@ -138,16 +139,16 @@ frmMapEditor::frmMapEditor() {
 
     resize(width, kTopAreaHeight + 448);
 
-    connect(tilescmb, &QComboBox::activated, this, [this](int) { tilescmb_Click(); });
-    connect(scrlPicture, &QScrollBar::valueChanged, this, [this](int) { ScrollPalette(); });
-    connect(Couche, &ClickLabel::clicked, this, [this] { Couche_Click(); });
-    connect(Attrib, &ClickLabel::clicked, this, [this] { Attrib_Click(); });
-    connect(Label4, &ClickLabel::clicked, this, [this] { Label4_Click(); });
-    connect(Label3, &ClickLabel::clicked, this, [] { OpenMapProperties(); });
+    connect(tilescmb, &QComboBox::activated, this, Trapped([this](int) { tilescmb_Click(); }));
+    connect(scrlPicture, &QScrollBar::valueChanged, this, Trapped([this](int) { ScrollPalette(); }));
+    connect(Couche, &ClickLabel::clicked, this, Trapped([this] { Couche_Click(); }));
+    connect(Attrib, &ClickLabel::clicked, this, Trapped([this] { Attrib_Click(); }));
+    connect(Label4, &ClickLabel::clicked, this, Trapped([this] { Label4_Click(); }));
+    connect(Label3, &ClickLabel::clicked, this, Trapped([] { OpenMapProperties(); }));
     // These two may unload this window: nothing of it is used after them.
-    connect(Label1, &ClickLabel::clicked, this, [] { QuitMapEditorWithoutSaving(); });
-    connect(Label2, &ClickLabel::clicked, this, [] { SaveAndQuitMapEditor(); });
-    connect(Retour, &ClickLabel::clicked, this, [] { RestoreMapBackup(); });
+    connect(Label1, &ClickLabel::clicked, this, Trapped([] { QuitMapEditorWithoutSaving(); }));
+    connect(Label2, &ClickLabel::clicked, this, Trapped([] { SaveAndQuitMapEditor(); }));
+    connect(Retour, &ClickLabel::clicked, this, Trapped([] { RestoreMapBackup(); }));
 }
 
 void frmMapEditor::Form_Load() {
@@ -178,9 +179,8 @@ void frmMapEditor::tilescmb_Click() {
     PaletteSheet = sheet;
     picBack->resize(picBackSelect->width(), picBack->height());
     PaintPalette(PaletteSheet, scrlPicture->value() * 32);
-    const Surface* surface = SheetSurface(sheet);
-    const int tallest = (surface ? surface->Height() : 0) + kTopAreaHeight;
-    if (height() > tallest && surface) resize(width(), tallest);
+    const int tallest = picBackSelect->height() + kTopAreaHeight;
+    if (height() > tallest) resize(width(), tallest);
 }
 
 void frmMapEditor::ScrollPalette() {
@@ -244,18 +244,22 @@ bool frmMapEditor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(event);
         const QPoint p = m->position().toPoint();
-        if (m->button() == Qt::LeftButton)
-            PickPaletteTile(kEditorLeftButton, 0, p.x(), p.y(), scrlPicture->value());
-        if (ShowAttributeLetters) ResetPaletteFrameSize();
-        ShowSelectionFrame();
+        RunEditorAction([this, m, p] {
+            if (m->button() == Qt::LeftButton)
+                PickPaletteTile(kEditorLeftButton, 0, p.x(), p.y(), scrlPicture->value());
+            if (ShowAttributeLetters) ResetPaletteFrameSize();
+            ShowSelectionFrame();
+        });
         return true;
     }
     case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(event);
         if (m->buttons() & Qt::LeftButton) {
             const QPoint p = m->position().toPoint();
-            DragPaletteSelection(p.x(), p.y(), scrlPicture->value());
-            ShowSelectionFrame();
+            RunEditorAction([this, p] {
+                DragPaletteSelection(p.x(), p.y(), scrlPicture->value());
+                ShowSelectionFrame();
+            });
         }
         return true;
     }
@@ -273,13 +277,22 @@ void frmMapEditor::keyReleaseEvent(QKeyEvent* event) {
 void frmMapEditor::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isMinimized()) return;
-    const int viewHeight = std::max(0, height() - kTopAreaHeight);
-    picBack->resize(picBack->width(), viewHeight);
-    picBackSelect->resize(picBackSelect->width(), viewHeight);
-    scrlPicture->resize(kScrollBarWidth, viewHeight);
-    const Surface* surface = SheetSurface(PaletteSheet);
-    scrlPicture->setMaximum(PaletteScrollMax(surface ? surface->Height() : 0, viewHeight));
-    if (FrmCouches* bar = LoadedLayerToolbar()) bar->setWindowState(Qt::WindowNoState);
+    RunEditorAction([this] {
+        // The window is as wide as the palette and its scroll bar, and never taller than the
+        // palette picture; the viewport and the scroll bar take the height below the top area.
+        const int tallest = picBackSelect->height() + kTopAreaHeight;
+        const int wide = picBackSelect->width() + kScrollBarWidth + 8;
+        if (width() != wide || height() > tallest) {
+            resize(wide, std::min(height(), tallest));
+            return; // the resize comes back here
+        }
+        const int viewHeight = std::max(0, height() - kTopAreaHeight);
+        picBack->resize(picBack->width(), viewHeight);
+        scrlPicture->resize(kScrollBarWidth, viewHeight);
+        const Surface* surface = SheetSurface(PaletteSheet);
+        scrlPicture->setMaximum(PaletteScrollMax(surface ? surface->Height() : 0, picBackSelect->height()));
+        if (FrmCouches* bar = LoadedLayerToolbar()) bar->setWindowState(Qt::WindowNoState);
+    });
 }
 
 frmMapEditor& MapEditorWindow() {

@@ -1,8 +1,10 @@
 #include "editors/frmMapItem.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/limits.h"
+#include "editors/editor_widgets.h"
 #include "editors/map_editing.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
@@ -26,7 +28,10 @@ frmMapItem::frmMapItem()
     Caption("Valeur :", 8, 60, 60);
     scrlValue = Bar("scrlValue", 0, 32759, 80, &lblValue);
     connect(scrlItem, &QScrollBar::valueChanged, this,
-            [this](int v) { lblName->setText(ToQString(ItemName(v))); });
+            Trapped([this](int v) {
+                lblName->setText(ToQString(ItemName(v)));
+                if (ItemTemplates.Contains(v)) SetLabelColour(lblName, ItemTemplates[v].NameColour);
+            }));
     scrlItem->setValue(std::max(1, PendingAttribute.MapItemNum));
     lblName->setText(ToQString(ItemName(scrlItem->value())));
     scrlValue->setValue(std::max(0, PendingAttribute.MapItemValue));

@@ -1,4 +1,5 @@
 #include "editors/frmMapKey.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -30,7 +31,7 @@ frmMapKey::frmMapKey()
     lblName = Caption("", 70, 46, 220);
     lblName->setObjectName("lblName");
     connect(scrlItem, &QScrollBar::valueChanged, this,
-            [this](int v) { lblName->setText(ToQString(ItemName(v))); });
+            Trapped([this](int v) { lblName->setText(ToQString(ItemName(v))); }));
     chkTake = new QCheckBox(ToQString("Faire disparaitre la cl\xE9 une fois utilis\xE9."), fraFields);
     chkTake->setObjectName("chkTake");
     chkTake->setGeometry(8, 96, 290, 20);

@@ -1,4 +1,6 @@
 #include "editors/frmMapProperties.h"
+#include "editors/editor_trap.h"
+#include "editors/editor_widgets.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -86,19 +88,6 @@ bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     });
 }
 
-// First letter of every space-separated word upper-case, every other letter lower-case.
-std::string ProperCase(std::string_view name) {
-    std::string out(name);
-    bool wordStart = true;
-    for (char& c : out) {
-        if (wordStart && c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (!wordStart && c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        wordStart = c == ' ';
-    }
-    return out;
-}
 
 bool IsListedMusic(std::string_view name) {
     if (name.size() < 4) return false;
@@ -181,16 +170,16 @@ frmMapProperties::frmMapProperties() {
     cmdClearNpcs = Button(npcs, "cmdClearNpcs", "Retirer les PNJ de la carte", 10, 22 + 15 * 34, 386);
 
     for (ClickLabel* l : {lblSave, imgSave})
-        connect(l, &ClickLabel::clicked, this, [this] { Save_Click(); });
+        connect(l, &ClickLabel::clicked, this, Trapped([this] { Save_Click(); }));
     for (ClickLabel* l : {lblCancel, imgCancel})
-        connect(l, &ClickLabel::clicked, this, [this] { Cancel_Click(); });
-    connect(cmdPlay, &QPushButton::clicked, this, [this] { Play_Click(); });
-    connect(cmdStop, &QPushButton::clicked, this, [this] { Stop_Click(); });
-    connect(cmdClearNpcs, &QPushButton::clicked, this, [this] { ClearNpcs_Click(); });
+        connect(l, &ClickLabel::clicked, this, Trapped([this] { Cancel_Click(); }));
+    connect(cmdPlay, &QPushButton::clicked, this, Trapped([this] { Play_Click(); }));
+    connect(cmdStop, &QPushButton::clicked, this, Trapped([this] { Stop_Click(); }));
+    connect(cmdClearNpcs, &QPushButton::clicked, this, Trapped([this] { ClearNpcs_Click(); }));
     for (int k = 0; k < kMapNpcListCount - 1; ++k)
-        connect(Copy[k], &QPushButton::clicked, this, [this, k] { Copy_Click(k); });
+        connect(Copy[k], &QPushButton::clicked, this, Trapped([this, k] { Copy_Click(k); }));
     for (int n = 1; n <= kMapNpcListCount; ++n)
-        connect(plus[n], &QPushButton::clicked, this, [this, n] { plus_Click(n); });
+        connect(plus[n], &QPushButton::clicked, this, Trapped([this, n] { plus_Click(n); }));
     for (QLineEdit* box : {txtName, txtUp, txtDown, txtLeft, txtRight})
         box->installEventFilter(this);
 }
@@ -296,11 +285,13 @@ void frmMapProperties::Cancel_Click() {
 void frmMapProperties::closeEvent(QCloseEvent* event) {
     // The close box unloads the window; it is deleted once the close has returned.
     event->ignore();
-    hide();
-    if (const WorldMap* map = EditedMap(); map && !TrimSpaces(map->Music).empty())
-        StartMusicPlayback(TrimSpaces(map->Music));
-    ShowMainWindow();
-    QTimer::singleShot(0, [] { UnloadMapPropertiesWindow(); });
+    RunEditorAction([this] {
+        hide();
+        if (const WorldMap* map = EditedMap(); map && !TrimSpaces(map->Music).empty())
+            StartMusicPlayback(TrimSpaces(map->Music));
+        ShowMainWindow();
+        QTimer::singleShot(0, Trapped([] { UnloadMapPropertiesWindow(); }));
+    });
 }
 
 void frmMapProperties::Copy_Click(int k) {

@@ -1,4 +1,5 @@
 #include "editors/frmMapReport.h"
+#include "editors/editor_trap.h"
 
 #include "panels/frmQuorin.h"
 #include "core/numbers.h"
@@ -15,6 +16,9 @@ namespace client {
 namespace {
 
 WindowSlot<frmMapReport> g_window;
+
+constexpr const char* kStandOnTheMap = "Tu dois te trouver sur la map que tu souhaites copi\xE9"
+                                      "e.";
 
 bool Ask(std::string_view question) {
     return MsgBox(question, MsgButtons::YesNo, MsgIcon::Question, "Demande") == MsgResult::Yes;
@@ -44,10 +48,10 @@ frmMapReport::frmMapReport() {
     cmdCopy = button("cmdCopy", "Copier", 12 + third, third);
     cmdPaste = button("cmdPaste", "Coller", 18 + 2 * third, third);
 
-    connect(cmdWarp, &QPushButton::clicked, this, [this] { Warp_Click(); });
-    connect(lstIndex, &QListWidget::itemDoubleClicked, this, [this] { Warp_Click(); });
-    connect(cmdCopy, &QPushButton::clicked, this, [this] { Copy_Click(); });
-    connect(cmdPaste, &QPushButton::clicked, this, [this] { Paste_Click(); });
+    connect(cmdWarp, &QPushButton::clicked, this, Trapped([this] { Warp_Click(); }));
+    connect(lstIndex, &QListWidget::itemDoubleClicked, this, Trapped([this] { Warp_Click(); }));
+    connect(cmdCopy, &QPushButton::clicked, this, Trapped([this] { Copy_Click(); }));
+    connect(cmdPaste, &QPushButton::clicked, this, Trapped([this] { Paste_Click(); }));
 }
 
 int32_t frmMapReport::SelectedMap() const {
@@ -68,9 +72,16 @@ void frmMapReport::Copy_Click() {
                        "e !");
         return;
     }
-    ShowInfoBubble("Tu dois te trouver sur la map que tu souhaites copi\xE9"
-                   "e.");
+    ShowInfoBubble(kStandOnTheMap);
     if (Ask("Veux-tu y \xEAtre t\xE9l\xE9port\xE9?")) SendMessage("WARPTO", {map});
+}
+
+// The upload sends the map the administrator stands on: it is the copied map only while they
+// stand on it, so a paste from anywhere else would overwrite the target with another map.
+static bool StandsOnCopiedMap() {
+    if (PlayerMapOf(LocalSlot) == CopiedMap) return true;
+    ShowInfoBubble(kStandOnTheMap);
+    return false;
 }
 
 void frmMapReport::Paste_Click() {
@@ -78,9 +89,12 @@ void frmMapReport::Paste_Click() {
     // Without a chosen row there is no map to overwrite.
     const int32_t target = SelectedMap();
     if (target == 0) return;
+    if (!StandsOnCopiedMap()) return;
     if (!Ask("Veux-tu vraiment \xE9"
              "craser cette MAP?"))
         return;
+    // The box ran a nested loop: a warp or a new list may have come meanwhile.
+    if (CopiedMap == 0 || !StandsOnCopiedMap()) return;
     // The upload closes this list first; nothing of the window is used after it.
     UploadMapAs(target);
 }

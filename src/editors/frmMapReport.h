@@ -1,7 +1,7 @@
 // The map list: one row per map of the world (row i is map i + 1, "<number>: <trimmed name>"), as
-// the server's "mapreport" gives them. It warps the administrator to a map and copies the map he
-// stands on onto another map number. The list lives from the first "mapreport"; the copy lasts
-// until the next one.
+// the server's "mapreport" gives them. It warps the administrator to a map, copies the map he
+// stands on, and pastes it onto another map number while he still stands on the copied map. The
+// list lives from the first "mapreport"; the copy lasts until the next one.
 #pragma once
 
 #include <QListWidget>

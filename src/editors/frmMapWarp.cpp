@@ -1,4 +1,5 @@
 #include "editors/frmMapWarp.h"
+#include "editors/editor_trap.h"
 
 #include "core/limits.h"
 #include "core/numbers.h"
@@ -44,7 +45,7 @@ frmMapWarp::frmMapWarp()
     scrlY->setValue(std::max(0, p.WarpY));
     txtMap->setText(QString::number(p.WarpMap));
     txtMap_Change();
-    connect(txtMap, &QLineEdit::textChanged, this, [this] { txtMap_Change(); });
+    connect(txtMap, &QLineEdit::textChanged, this, Trapped([this] { txtMap_Change(); }));
 }
 
 void frmMapWarp::ShowQuestion(bool show) {

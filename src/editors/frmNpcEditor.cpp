@@ -1,5 +1,6 @@
 // The NPC editor window, its fill from the record and its save.
 #include "editors/frmNpcEditor.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -54,7 +55,7 @@ QLabel* ValueLabel(QScrollBar* bar, const char* name) {
     QLabel* label = MakeCaption(bar->parentWidget(), name, std::to_string(bar->value()), bar->x() + bar->width() + 6,
                             bar->y());
     QObject::connect(bar, &QScrollBar::valueChanged, label,
-                     [label](int v) { SetCaption(label, std::to_string(v)); });
+                     Trapped([label](int v) { SetCaption(label, std::to_string(v)); }));
     return label;
 }
 
@@ -91,8 +92,10 @@ int32_t Ticked(const QCheckBox* box) {
     return box->isChecked() ? 1 : 0;
 }
 
+// The record the window was filled from; none when the table no longer holds it.
 NpcTemplate* EditedRecord() {
-    return NpcTemplates.Contains(EditIndex) ? &NpcTemplates[EditIndex] : nullptr;
+    const frmNpcEditor* w = g_window.Loaded();
+    return w && NpcTemplates.Contains(w->RecordNumber) ? &NpcTemplates[w->RecordNumber] : nullptr;
 }
 
 // The record a drop or money control writes through to; none while the fill runs.
@@ -217,8 +220,8 @@ frmNpcEditor::frmNpcEditor() {
         scrlbloquequete[i]->setObjectName(QString::fromStdString("scrlbloquequete" + n));
         lblbloquequete[i] = MakeCaption(FrameCache, nullptr, "0", 164, ry + 18);
         lblBlockName[i] = MakeCaption(FrameCache, nullptr, kNoQuest, 200, ry + 18);
-        connect(scrlbloquequete[i], &QScrollBar::valueChanged, this, [this, i] { RefreshBlockRow(i); });
-        connect(bloquequete[i], &QCheckBox::toggled, this, [this, i] { RefreshBlockRow(i); });
+        connect(scrlbloquequete[i], &QScrollBar::valueChanged, this, Trapped([this, i] { RefreshBlockRow(i); }));
+        connect(bloquequete[i], &QCheckBox::toggled, this, Trapped([this, i] { RefreshBlockRow(i); }));
         RefreshBlockRow(i);
     }
     SetPlainToolTip(bloquequete[0], "Le bloque qu\xEAte v\xE9rifie si le joueur a fait la qu\xEAte indiqu\xE9" "e");
@@ -252,28 +255,28 @@ frmNpcEditor::frmNpcEditor() {
         SetPlainToolTip(txtChance[i], "Chance pour le joueur d'avoir l'objet quand il tue le PNJ");
 
         // The drop controls write through to the record at once.
-        connect(scrlNum[i], &QScrollBar::valueChanged, this, [this, i](int v) {
+        connect(scrlNum[i], &QScrollBar::valueChanged, this, Trapped([this, i](int v) {
             if (NpcTemplate* r = WriteThroughRecord()) r->Drops[i + 1].Item = v;
             RefreshItemLabel(i);
-        });
-        connect(scrlValue[i], &QScrollBar::valueChanged, this, [i](int v) {
+        }));
+        connect(scrlValue[i], &QScrollBar::valueChanged, this, Trapped([i](int v) {
             if (NpcTemplate* r = WriteThroughRecord()) r->Drops[i + 1].Value = v;
-        });
-        connect(txtChance[i], &QLineEdit::textChanged, this, [this, i] {
+        }));
+        connect(txtChance[i], &QLineEdit::textChanged, this, Trapped([this, i] {
             if (NpcTemplate* r = WriteThroughRecord()) r->Drops[i + 1].Chance = BoxNumber(txtChance[i]);
-        });
+        }));
     }
     MakeCaption(misc, "Label21", "Droppe Argent entre Min et Max 5 (1 chance sur 3)", 8, 330);
     MakeCaption(misc, "Label22", "Min :", 8, 352);
     Text1 = Edit(misc, "Text1", 50, 350, 90, "0");
     MakeCaption(misc, "Label23", "Max :", 150, 352);
     Text2 = Edit(misc, "Text2", 192, 350, 90, "0");
-    connect(Text1, &QLineEdit::textChanged, this, [this] {
+    connect(Text1, &QLineEdit::textChanged, this, Trapped([this] {
         if (NpcTemplate* r = WriteThroughRecord()) r->NpcExtra[1] = BoxNumber(Text1);
-    });
-    connect(Text2, &QLineEdit::textChanged, this, [this] {
+    }));
+    connect(Text2, &QLineEdit::textChanged, this, Trapped([this] {
         if (NpcTemplate* r = WriteThroughRecord()) r->NpcExtra[2] = BoxNumber(Text2);
-    });
+    }));
 
     fraShop = new QGroupBox(ToQString("Espace Vente"), misc);
     fraShop->setObjectName("fraShop");
@@ -281,7 +284,7 @@ frmNpcEditor::frmNpcEditor() {
     MakeCaption(fraShop, "Label24", ".Choix Magasin.", 8, 20);
     scrollvente = MakeBar(fraShop, "scrollvente", 1, MaxShops, 8, 40, 120);
     numrovente = MakeCaption(fraShop, "numrovente", "", 134, 40);
-    connect(scrollvente, &QScrollBar::valueChanged, this, [this] { RefreshShopLabel(); });
+    connect(scrollvente, &QScrollBar::valueChanged, this, Trapped([this] { RefreshShopLabel(); }));
 
     for (int i = 0; i < 5; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -291,7 +294,7 @@ frmNpcEditor::frmNpcEditor() {
         scrlquete[i]->setObjectName(QString::fromStdString("scrlquete" + n));
         lblquete[i] = MakeCaption(misc, nullptr, "0", 196, qy);
         lblQuestName[i] = MakeCaption(misc, nullptr, kNoQuest, 226, qy);
-        connect(scrlquete[i], &QScrollBar::valueChanged, this, [this, i] { RefreshQuestLabel(i); });
+        connect(scrlquete[i], &QScrollBar::valueChanged, this, Trapped([this, i] { RefreshQuestLabel(i); }));
     }
 
     // ---- buttons ----
@@ -301,16 +304,19 @@ frmNpcEditor::frmNpcEditor() {
     Label29 = cancel.caption, Label30 = cancel.icon;
 
     // ---- reactions ----
-    connect(cmbBehavior, qOverload<int>(&QComboBox::activated), this, [this] { cmbBehavior_Click(); });
-    connect(invi, &QCheckBox::clicked, this, [this] { invi_Click(); });
-    connect(scrlSprite, &QScrollBar::valueChanged, this, [this] { DrawSprite(); });
-    connect(bigcheck, &QCheckBox::toggled, this, [this] { DrawSprite(); });
-    connect(scrollface, &QScrollBar::valueChanged, this, [this] { DrawFace(); });
-    connect(logo1, &QScrollBar::valueChanged, this, [this] { DrawLogo(); });
-    connect(scrollscript, &QScrollBar::valueChanged, this, [this] { UpdateScriptLabel(); });
-    connect(scrlArrow, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(cmbBehavior, qOverload<int>(&QComboBox::activated), this, Trapped([this] { cmbBehavior_Click(); }));
+    connect(invi, &QCheckBox::clicked, this, Trapped([this] { invi_Click(); }));
+    connect(scrlSprite, &QScrollBar::valueChanged, this, Trapped([this] { DrawSprite(); }));
+    connect(bigcheck, &QCheckBox::toggled, this, Trapped([this] { DrawSprite(); }));
+    connect(scrollface, &QScrollBar::valueChanged, this, Trapped([this] {
+        KeptFace.reset();
+        DrawFace();
+    }));
+    connect(logo1, &QScrollBar::valueChanged, this, Trapped([this] { DrawLogo(); }));
+    connect(scrollscript, &QScrollBar::valueChanged, this, Trapped([this] { UpdateScriptLabel(); }));
+    connect(scrlArrow, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         SetCaption(lblArrow, "Num\xE9ro de la fl\xE8" "che : " + std::to_string(v));
-    });
+    }));
 
     // Load: the previews, the logo row at 0.
     DrawSprite();
@@ -370,9 +376,7 @@ void frmNpcEditor::RefreshItemLabel(int i) {
         return;
     }
     const ItemTemplate& t = ItemTemplates[item];
-    // A colour number outside the 16-colour table leaves the name in the window's own colour.
-    if (t.NameColour >= 0 && t.NameColour <= 15) palette.setColor(QPalette::WindowText, QColor(QBColor(t.NameColour)));
-    lblItemName[i]->setPalette(palette);
+    SetLabelColour(lblItemName[i], t.NameColour);
     SetCaption(lblItemName[i], TrimSpaces(t.Name));
 }
 
@@ -495,19 +499,20 @@ void frmNpcEditor::cmbBehavior_Click() {
 void frmNpcEditor::closeEvent(QCloseEvent* event) {
     // The close procedure destroys the window; Qt must not go on with a deleted widget.
     event->ignore();
-    QMetaObject::invokeMethod(this, [] { CloseNpcEditor(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Trapped([] { CloseNpcEditor(); }), Qt::QueuedConnection);
 }
 
 frmNpcEditor* LoadedNpcEditorWindow() {
     return g_window.Loaded();
 }
 
-void FillNpcEditor() {
-    NpcTemplate& r = NpcTemplates[EditIndex];
+void FillNpcEditor(int32_t number) {
+    NpcTemplate& r = NpcTemplates[number];
     frmNpcEditor& w = g_window.Get();
+    w.RecordNumber = number;
 
     w.txtName->setText(ToQString(TrimSpaces(r.Name)));
-    w.txtAttackSay->setPlainText(ToQString(TrimSpaces(r.AttackSay)));
+    SetMultiLineText(w.txtAttackSay, TrimSpaces(r.AttackSay));
     SetBarValue(w.scrlSprite, r.Sprite);
     w.txtSpawnSecs->setText(ToQString(std::to_string(r.SpawnSecs)));
 
@@ -543,8 +548,10 @@ void FillNpcEditor() {
     w.RefreshShopLabel();
     SetBarValue(w.logo1, r.LogoRow);
 
-    if (r.Face < 300) SetBarValue(w.scrollface, r.Face);
     SetBarRange(w.scrollface, 0, LastFacePicture);
+    SetBarValue(w.scrollface, r.Face);
+    // A face the bar cannot show (no such picture here) is saved as it was unless the bar is moved.
+    w.KeptFace = r.Face < 0 || r.Face > LastFacePicture ? std::optional<int32_t>(r.Face) : std::nullopt;
 
     w.chkDay->setChecked(r.NpcValue == 0 || r.NpcValue == 1);
     w.chkNight->setChecked(r.NpcValue == 0 || r.NpcValue == 2);
@@ -579,7 +586,10 @@ void FillNpcEditor() {
 void SaveNpcEditor() {
     frmNpcEditor* w = g_window.Loaded();
     if (!w) return;
-    NpcTemplate& r = NpcTemplates[EditIndex];
+    const int32_t n = w->RecordNumber;
+    // A record the table no longer holds (the limits changed meanwhile) is not sent.
+    if (!NpcTemplates.Contains(n)) return RefuseMissingRecord(n);
+    NpcTemplate& r = NpcTemplates[n];
     if (Val(Text(w->txtSpawnSecs)) < kSpawnSecsLeast) w->txtSpawnSecs->setText("5");
 
     for (int i = 0; i < 5; ++i) {
@@ -590,7 +600,7 @@ void SaveNpcEditor() {
 
     const std::string name = TrimSpaces(Text(w->txtName));
     r.Name = FitText(name.empty() ? kNoName : name, 20);
-    r.AttackSay = FromQString(w->txtAttackSay->toPlainText());
+    r.AttackSay = MultiLineText(w->txtAttackSay);
     r.Sprite = w->scrlSprite->value();
     r.SpawnSecs = BoxNumber(w->txtSpawnSecs);
     // A behaviour the list cannot show stays as the record had it.
@@ -604,7 +614,7 @@ void SaveNpcEditor() {
 
     r.HP = w->invi->isChecked() ? 0 : w->StartHP->value();
     r.Exp = w->ExpGive->value();
-    r.Face = w->scrollface->value();
+    r.Face = w->KeptFace.value_or(w->scrollface->value());
     r.Quest1 = w->scrlquete[0]->value();
     r.Quest2 = w->scrlquete[1]->value();
     r.Quest3 = w->scrlquete[2]->value();
@@ -635,9 +645,11 @@ void SaveNpcEditor() {
     r.ProjectileNum = w->scrlArrow->value();
     r.ShotChance = BoxNumber(w->Textchance);
 
-    UploadNpc(EditIndex);
-    CloseNpcEditor();
+    UploadNpc(n);
+    // Cleared before the list is asked for: the answer may come while the request is being sent,
+    // and it sets the flag again.
     EditingNpcs = false;
+    CloseNpcEditor();
 }
 
 void UnloadNpcEditor() {

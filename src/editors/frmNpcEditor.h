@@ -1,4 +1,4 @@
-// The NPC editor: record EditIndex of NpcTemplates shown for change and sent back whole. The
+// The NPC editor: the record of NpcTemplates its fill was given shown for change and sent back whole. The
 // behaviour chosen in cmbBehavior decides which groups show: attackers get the projectile group,
 // sellers a shop, quest givers five quests and five quest-block rows, scripted NPCs a script tile.
 // Every bar keeps its value inside its range (a value from the record outside it is brought to the
@@ -22,12 +22,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace client {
 
 class frmNpcEditor : public QWidget {
 public:
     frmNpcEditor();
+
+    // The number of the record the window was filled from (F1 of the answer): the save writes it.
+    int32_t RecordNumber = 0;
 
     // General group.
     QLineEdit* txtName;
@@ -77,6 +81,8 @@ public:
     QScrollBar* scrollface;
     QLabel* lblfaces;
     PictureBox* picfaces;
+    // The record's face while the bar cannot show it, until the bar is moved.
+    std::optional<int32_t> KeptFace;
 
     // "Divers": respawn time, time of day (hidden), drops and money, shop, quests.
     QLineEdit* txtSpawnSecs;
@@ -137,10 +143,12 @@ protected:
 
 frmNpcEditor* LoadedNpcEditorWindow();
 
-// Fills the window from record EditIndex of NpcTemplates and shows it centred on the screen.
-void FillNpcEditor();
-// Writes the window into the record, sends it (UploadNpc), closes the editor (CloseNpcEditor) and
-// clears EditingNpcs until the list answer sets it again.
+// Fills the window from record `number` of NpcTemplates and shows it centred on the screen; saving
+// goes to that record.
+void FillNpcEditor(int32_t number);
+// Writes the window into its record, sends it (UploadNpc), clears EditingNpcs (the list answer sets
+// it again) and closes the editor (CloseNpcEditor), which asks for the list. A record no longer in
+// its table is refused with a box.
 void SaveNpcEditor();
 void UnloadNpcEditor();
 

@@ -1,4 +1,5 @@
 #include "editors/frmShop.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -23,7 +24,7 @@ frmShop::frmShop() : AttributeDialog("frmShop", "Magasin", ".Choix Magasin.", 70
     lblNum->setGeometry(150, 6, 150, 18);
     scrlNum->setValue(std::max(1, PendingAttribute.EditorShopNum));
     lblNum->setText(ShopLabel(scrlNum->value()));
-    connect(scrlNum, &QScrollBar::valueChanged, this, [this](int v) { lblNum->setText(ShopLabel(v)); });
+    connect(scrlNum, &QScrollBar::valueChanged, this, Trapped([this](int v) { lblNum->setText(ShopLabel(v)); }));
 }
 
 void frmShop::Save() {

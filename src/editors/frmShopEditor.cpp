@@ -1,6 +1,7 @@
 // The shop editor window. Its item lists hold "Aucun" at position 0 and then one line per item
 // 1..MaxItems, so a list position is an item number.
 #include "editors/frmShopEditor.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -120,7 +121,7 @@ frmShopEditor::frmShopEditor() {
     cmbItemFix = ItemList(this, "cmbItemFix", 220, 64);
     lblItemFix->hide();
     cmbItemFix->hide();
-    connect(chkFixesItems, &QCheckBox::clicked, this, [this] { chkFixesItems_Click(); });
+    connect(chkFixesItems, &QCheckBox::clicked, this, Trapped([this] { chkFixesItems_Click(); }));
 
     lstTradeItem = new QListWidget(this);
     lstTradeItem->setObjectName("lstTradeItem");
@@ -148,10 +149,10 @@ frmShopEditor::frmShopEditor() {
     Label31 = Clickable(this, "Label31", QString(QChar(0x2714)), 16, 430); // check mark
     Label29 = Clickable(this, "Label29", "Annuler", 420, 430);
     Label30 = Clickable(this, "Label30", QString(QChar(0x2718)), 396, 430); // cross
-    for (ClickLabel* l : {Label8, Label9}) connect(l, &ClickLabel::clicked, this, [this] { Label8_Click(); });
+    for (ClickLabel* l : {Label8, Label9}) connect(l, &ClickLabel::clicked, this, Trapped([this] { Label8_Click(); }));
     // Both of these unload the window: nothing of it is touched after the call.
-    for (ClickLabel* l : {Label18, Label31}) connect(l, &ClickLabel::clicked, this, [] { SaveShopEditor(); });
-    for (ClickLabel* l : {Label29, Label30}) connect(l, &ClickLabel::clicked, this, [] { CloseShopEditor(); });
+    for (ClickLabel* l : {Label18, Label31}) connect(l, &ClickLabel::clicked, this, Trapped([] { SaveShopEditor(); }));
+    for (ClickLabel* l : {Label29, Label30}) connect(l, &ClickLabel::clicked, this, Trapped([] { CloseShopEditor(); }));
 }
 
 void frmShopEditor::chkFixesItems_Click() {
@@ -162,12 +163,12 @@ void frmShopEditor::chkFixesItems_Click() {
 
 void frmShopEditor::Label8_Click() {
     const int p = lstTradeItem->currentRow();
-    if (!RecordExists(EditorKind::Shops, EditIndex) || p < 0 || p >= kShopTradeLineCount) return;
+    if (!RecordExists(EditorKind::Shops, RecordNumber) || p < 0 || p >= kShopTradeLineCount) return;
     const std::optional<int32_t> giveValue = LeadingValue(txtItemGiveValue);
     const std::optional<int32_t> getValue = LeadingValue(txtItemGetValue);
     // A value beyond 32 bits leaves the line as it was.
     if (!giveValue || !getValue) return;
-    ShopTradeLine& line = ShopTemplates[EditIndex].TradeLines[p + 1];
+    ShopTradeLine& line = ShopTemplates[RecordNumber].TradeLines[p + 1];
     line.GiveItem = cmbItemGive->currentIndex();
     line.GiveValue = *giveValue;
     line.GetItem = cmbItemGet->currentIndex();
@@ -178,7 +179,7 @@ void frmShopEditor::Label8_Click() {
 void frmShopEditor::closeEvent(QCloseEvent* event) {
     // The window cannot be destroyed while its own close event runs: the close runs right after.
     event->ignore();
-    QMetaObject::invokeMethod(this, [] { CloseShopEditor(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Trapped([] { CloseShopEditor(); }), Qt::QueuedConnection);
 }
 
 frmShopEditor* LoadedShopEditor() {
@@ -193,16 +194,18 @@ void ListShopTrades() {
     frmShopEditor* w = LoadedShopEditor();
     if (!w) return;
     w->lstTradeItem->clear();
-    const ShopTemplate& r = ShopTemplates[EditIndex];
+    if (!RecordExists(EditorKind::Shops, w->RecordNumber)) return;
+    const ShopTemplate& r = ShopTemplates[w->RecordNumber];
     for (int32_t i = 1; i <= kShopTradeLineCount; ++i)
         w->lstTradeItem->addItem(ToQString(TradeLineText(i, r.TradeLines[i])));
     w->lstTradeItem->setCurrentRow(0);
 }
 
-void FillShopEditor() {
-    const ShopTemplate& r = ShopTemplates[EditIndex];
+void FillShopEditor(int32_t number) {
+    const ShopTemplate& r = ShopTemplates[number];
     const bool fresh = LoadedShopEditor() == nullptr;
     frmShopEditor& w = g_window.Get();
+    w.RecordNumber = number;
     w.txtName->setText(ToQString(TrimSpaces(r.Name)));
     w.txtJoinSay->setText(ToQString(TrimSpaces(r.JoinSay)));
     w.txtLeaveSay->setText(ToQString(TrimSpaces(r.LeaveSay)));
@@ -225,17 +228,17 @@ void FillShopEditor() {
 void SaveShopEditor() {
     frmShopEditor* w = LoadedShopEditor();
     if (!w) return;
+    const int32_t n = w->RecordNumber;
     // A record the shop table no longer holds (the limits changed meanwhile) is not sent.
-    if (RecordExists(EditorKind::Shops, EditIndex)) {
-        ShopTemplate& r = ShopTemplates[EditIndex];
-        r.Name = FitText(FromQString(w->txtName->text()), 20);
-        r.JoinSay = FitText(FromQString(w->txtJoinSay->text()), kShopSayWidth);
-        r.LeaveSay = FitText(FromQString(w->txtLeaveSay->text()), kShopSayWidth);
-        r.FixesItems = w->chkFixesItems->isChecked() ? 1 : 0;
-        r.FixItem = r.FixesItems != 0 ? w->cmbItemFix->currentIndex() : -1;
-        UploadShop(EditIndex);
-        RequestShopEditor();
-    }
+    if (!RecordExists(EditorKind::Shops, n)) return RefuseMissingRecord(n);
+    ShopTemplate& r = ShopTemplates[n];
+    r.Name = FitText(FromQString(w->txtName->text()), 20);
+    r.JoinSay = FitText(FromQString(w->txtJoinSay->text()), kShopSayWidth);
+    r.LeaveSay = FitText(FromQString(w->txtLeaveSay->text()), kShopSayWidth);
+    r.FixesItems = w->chkFixesItems->isChecked() ? 1 : 0;
+    r.FixItem = r.FixesItems != 0 ? w->cmbItemFix->currentIndex() : -1;
+    UploadShop(n);
+    RequestShopEditor();
     UnloadShopEditor();
 }
 

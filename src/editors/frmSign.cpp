@@ -1,5 +1,6 @@
 #include "editors/frmSign.h"
 
+#include "editors/editor_widgets.h"
 #include "editors/map_editing.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
@@ -18,18 +19,18 @@ frmSign::frmSign() : AttributeDialog("frmSign", "Configuration Panneau", ".Panne
     Line1->setObjectName("Line1");
     Line1->setGeometry(8, 28, 288, 112);
     Line1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Line1->setPlainText(ToQString(PendingAttribute.SignText));
+    SetMultiLineText(Line1, PendingAttribute.SignText);
 }
 
 void frmSign::Save() {
-    PendingAttribute.SignText = FromQString(Line1->toPlainText());
+    PendingAttribute.SignText = MultiLineText(Line1);
     Close();
 }
 void frmSign::Cancel() {
     Close();
 }
 void frmSign::FillFromCell(const MapCell& cell) {
-    Line1->setPlainText(ToQString(cell.String1));
+    SetMultiLineText(Line1, cell.String1);
 }
 
 frmSign& SignDialog() {

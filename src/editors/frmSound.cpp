@@ -1,6 +1,8 @@
 #include "editors/frmSound.h"
+#include "editors/editor_trap.h"
 
 #include "core/sound.h"
+#include "editors/editor_widgets.h"
 #include "editors/map_editing.h"
 #include "platform/events.h"
 #include "platform/paths.h"
@@ -8,27 +10,10 @@
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 
-#include <cctype>
 
 namespace client {
 namespace {
 WindowSlot<frmSound> g_window;
-
-// First letter of every space-separated word upper-case, every other letter lower-case.
-std::string ProperCase(std::string_view text) {
-    std::string out(text);
-    bool start = true;
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == ' ') {
-            start = true;
-            continue;
-        }
-        if (u < 0x80) c = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-        start = false;
-    }
-    return out;
-}
 
 QListWidget* SoundListOf(int target) {
     if (target == 1) return SoundCellDialog().lstSound;
@@ -42,13 +27,10 @@ QListWidget* SoundListOf(int target) {
 }
 } // namespace
 
+// The sound-cell dialog lists what the editors list: one listing of the sound folder for all.
 std::vector<std::string> SoundFileNames(std::string_view folder) {
-    std::vector<std::string> names;
-    for (const std::string& entry : ListAppFolder(folder)) {
-        const std::string name = ProperCase(TextBeforeNull(entry));
-        if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".wav") == 0) names.push_back(name);
-        DoEvents();
-    }
+    std::vector<std::string> names = ListSoundFiles(folder);
+    names.erase(names.begin()); // "Aucun"
     return names;
 }
 
@@ -68,9 +50,9 @@ frmSound::frmSound() : AttributeDialog("frmSound", "Attribut de Son", ".Jouer un
     lstSound = new QListWidget(fraFields);
     lstSound->setObjectName("lstSound");
     lstSound->setGeometry(8, 8, 288, 144);
-    connect(lstSound, &QListWidget::currentTextChanged, this, [](const QString& text) {
+    connect(lstSound, &QListWidget::currentTextChanged, this, Trapped([](const QString& text) {
         if (!text.isEmpty()) PlaySfx(FromQString(text));
-    });
+    }));
 }
 
 // Filled once the dialog exists (the list fill finds it through its slot).

@@ -29,8 +29,8 @@ void UnloadSoundCellDialog();
 
 namespace client {
 
-// The names of the ".wav" entries of `folder` in proper case ("MENU_Valider.wav" gives
-// "Menu_valider.wav"), in the folder's order.
+// The names of the ".wav" files of `folder` in proper case ("MENU_Valider.wav" gives
+// "Menu_valider.wav"), sorted: the same listing the editors' sound lists show.
 std::vector<std::string> SoundFileNames(std::string_view folder);
 // Fills a sound list with "Aucun" and then SoundFileNames(folder): target 1 is frmSound's list,
 // 3, 4 and 5 the lists lstSound of frmEditArrows, frmItemEditor and frmSpellEditor when loaded.

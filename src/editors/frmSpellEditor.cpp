@@ -1,5 +1,6 @@
 // The technique editor window, its fill from the record, its animation preview and its save.
 #include "editors/frmSpellEditor.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -191,38 +192,38 @@ frmSpellEditor::frmSpellEditor() {
     Label18 = save.caption, Label31 = save.icon;
     Label29 = cancel.caption, Label30 = cancel.icon;
 
-    connect(cmbType, qOverload<int>(&QComboBox::activated), this, [this] { cmbType_Click(); });
-    connect(CheckSpell, &QCheckBox::clicked, this, [this] { CheckSpell_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { CyclesPlayed = 0; });
-    connect(scrlLevelReq, &QScrollBar::valueChanged, this, [this](int v) { SetCaption(lblLevelReq, LevelText(v)); });
-    connect(scrlCost, &QScrollBar::valueChanged, this, [this](int v) { SetCaption(lblCost, std::to_string(v)); });
-    connect(HScroll2, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(cmbType, qOverload<int>(&QComboBox::activated), this, Trapped([this] { cmbType_Click(); }));
+    connect(CheckSpell, &QCheckBox::clicked, this, Trapped([this] { CheckSpell_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, Trapped([this] { CyclesPlayed = 0; }));
+    connect(scrlLevelReq, &QScrollBar::valueChanged, this, Trapped([this](int v) { SetCaption(lblLevelReq, LevelText(v)); }));
+    connect(scrlCost, &QScrollBar::valueChanged, this, Trapped([this](int v) { SetCaption(lblCost, std::to_string(v)); }));
+    connect(HScroll2, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         SetCaption(lblIcon, std::to_string(v));
         DrawIcon();
-    });
+    }));
     connect(scrlVitalMod, &QScrollBar::valueChanged, this,
-            [this](int v) { SetCaption(lblVitalMod, std::to_string(v)); });
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { SetCaption(Label9, std::to_string(v)); });
-    connect(scrlRange, &QScrollBar::valueChanged, this, [this](int v) { SetCaption(lblRange, std::to_string(v)); });
-    connect(scrlSpellAnim, &QScrollBar::valueChanged, this, [this](int v) {
+            Trapped([this](int v) { SetCaption(lblVitalMod, std::to_string(v)); }));
+    connect(HScroll1, &QScrollBar::valueChanged, this, Trapped([this](int v) { SetCaption(Label9, std::to_string(v)); }));
+    connect(scrlRange, &QScrollBar::valueChanged, this, Trapped([this](int v) { SetCaption(lblRange, std::to_string(v)); }));
+    connect(scrlSpellAnim, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         SetCaption(lblSpellAnim, "Anim: " + std::to_string(v));
         CyclesPlayed = 0;
-    });
-    connect(scrlSpellTime, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(scrlSpellTime, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         SetCaption(lblSpellTime, "Temps: " + std::to_string(v));
         CyclesPlayed = 0;
-    });
-    connect(scrlSpellDone, &QScrollBar::valueChanged, this, [this](int v) {
+    }));
+    connect(scrlSpellDone, &QScrollBar::valueChanged, this, Trapped([this](int v) {
         SetCaption(lblSpellDone, CyclesText(v));
         CyclesPlayed = 0;
-    });
-    connect(lstSound, &QListWidget::itemClicked, this, [](QListWidgetItem* item) {
+    }));
+    connect(lstSound, &QListWidget::itemClicked, this, Trapped([](QListWidgetItem* item) {
         if (item) PlaySfx(FromQString(item->text()));
-    });
+    }));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(50);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, Trapped([this] { Timer1_Timer(); }));
 
     // Load: the small preview, the sound list, the icon of the current icon value.
     ResizePreview();
@@ -316,16 +317,17 @@ void frmSpellEditor::Timer1_Timer() {
 void frmSpellEditor::closeEvent(QCloseEvent* event) {
     // The close procedure destroys the window; Qt must not go on with a deleted widget.
     event->ignore();
-    QMetaObject::invokeMethod(this, [] { CloseSpellEditor(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, Trapped([] { CloseSpellEditor(); }), Qt::QueuedConnection);
 }
 
 frmSpellEditor* LoadedSpellEditorWindow() {
     return g_window.Loaded();
 }
 
-void FillSpellEditor() {
-    SpellTemplate& r = SpellTemplates[EditIndex];
+void FillSpellEditor(int32_t number) {
+    SpellTemplate& r = SpellTemplates[number];
     frmSpellEditor& w = g_window.Get();
+    w.RecordNumber = number;
 
     SetBarValue(w.HScroll2, r.Icon == 0 ? 1 : r.Icon);
 
@@ -363,7 +365,7 @@ void FillSpellEditor() {
     w.TXTmap->setText(ToQString(std::to_string(r.WarpMap)));
     w.TXTx->setText(ToQString(std::to_string(r.WarpX)));
     w.TXTy->setText(ToQString(std::to_string(r.WarpY)));
-    w.txtDesc->setPlainText(ToQString(TrimSpaces(r.Desc)));
+    SetMultiLineText(w.txtDesc, TrimSpaces(r.Desc));
 
     ShowEditorWindow(&w, Placement::CentreOnScreen);
 }
@@ -371,7 +373,10 @@ void FillSpellEditor() {
 void SaveSpellEditor() {
     frmSpellEditor* w = g_window.Loaded();
     if (!w) return;
-    SpellTemplate& r = SpellTemplates[EditIndex];
+    const int32_t n = w->RecordNumber;
+    // A record the table no longer holds (the limits changed meanwhile) is not sent.
+    if (!SpellTemplates.Contains(n)) return RefuseMissingRecord(n);
+    SpellTemplate& r = SpellTemplates[n];
     r.Name = FitText(TrimSpaces(Text(w->txtName)), 20);
     // A list position the list could not show stays as the record had it.
     if (w->cmbClassReq->currentIndex() >= 0) r.ClassReq = w->cmbClassReq->currentIndex();
@@ -391,9 +396,9 @@ void SaveSpellEditor() {
     r.WarpMap = BoxNumber(w->TXTmap);
     r.WarpX = BoxNumber(w->TXTx);
     r.WarpY = BoxNumber(w->TXTy);
-    r.Desc = TrimSpaces(FromQString(w->txtDesc->toPlainText()).substr(0, kDescWidth));
+    r.Desc = TrimSpaces(MultiLineText(w->txtDesc).substr(0, kDescWidth));
 
-    UploadSpell(EditIndex);
+    UploadSpell(n);
     CloseSpellEditor();
 }
 

@@ -1,4 +1,4 @@
-// The technique editor: record EditIndex of SpellTemplates shown for change, its animation
+// The technique editor: the record of SpellTemplates its fill was given shown for change, its animation
 // previewed, and the record sent back whole. The technique's type (cmbType) decides what the main
 // bar means and which extra controls show. Every bar keeps its value inside its range (a value from
 // the record outside it is brought to the nearest end) and shows it in the label beside it. The
@@ -29,6 +29,9 @@ namespace client {
 class frmSpellEditor : public QWidget {
 public:
     frmSpellEditor();
+
+    // The number of the record the window was filled from (F1 of the answer): the save writes it.
+    int32_t RecordNumber = 0;
 
     QLineEdit* txtName;
     QPlainTextEdit* txtDesc;
@@ -88,8 +91,9 @@ protected:
 
 frmSpellEditor* LoadedSpellEditorWindow();
 
-// Fills the window from record EditIndex of SpellTemplates and shows it centred on the screen.
-void FillSpellEditor();
+// Fills the window from record `number` of SpellTemplates and shows it centred on the screen; saving
+// goes to that record.
+void FillSpellEditor(int32_t number);
 // Writes the window into the record, sends it (UploadSpell) and closes the editor
 // (CloseSpellEditor).
 void SaveSpellEditor();

@@ -1,4 +1,5 @@
 #include "editors/frmadmin.h"
+#include "editors/editor_trap.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -77,7 +78,7 @@ ClickLabel* frmadmin::Command(const char* name, std::string_view caption, int x,
     label->setCursor(Qt::PointingHandCursor);
     label->adjustSize();
     label->move(x, y);
-    connect(label, &ClickLabel::clicked, this, std::move(click));
+    connect(label, &ClickLabel::clicked, this, Trapped(std::move(click)));
     return label;
 }
 
@@ -114,7 +115,7 @@ frmadmin::frmadmin() {
     ErreurActualise = new QListWidget(this);
     ErreurActualise->setObjectName("ErreurActualise");
     ErreurActualise->setGeometry(16, 86, 200, 560);
-    connect(ErreurActualise, &QListWidget::itemClicked, this, [this] { ErreurActualise_Click(); });
+    connect(ErreurActualise, &QListWidget::itemClicked, this, Trapped([this] { ErreurActualise_Click(); }));
     Command("Label12", "Quitter", 40, 700, [this] { Label12_Click(); });
     Command("Label82", "X", 16, 700, [this] { Label12_Click(); });
     Command("Label14", "Mettre \xE0 Jour", 140, 660, [this] { Label14_Click(); });

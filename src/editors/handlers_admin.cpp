@@ -2,9 +2,11 @@
 // ("pannelsiacces", "donnerrr", "donnerrr1", "itemeditor2", "playerinvcible"), the map list and the
 // map editor ("mapreport", "editmap"), the list answers of the seven record kinds (they set the
 // kind's flag and refill the index picker) and the whole records ("edit<kind>" stores and opens the
-// kind's editor, "update<kind>" only stores). A record is read whole into a copy before it replaces
-// the stored one, so a missing or out-of-range field (reception error) leaves the table as it was;
-// a record number outside its table raises error 9 the same way.
+// kind's editor on the record the message numbers, "update<kind>" only stores). A message that
+// would open a window the local access level does not allow is ignored: the server decides, and
+// the client keeps administration windows from a player. A record is read whole into a copy
+// before it replaces the stored one, so a missing or out-of-range field (reception error) leaves
+// the table as it was; a record number outside its table raises error 9 the same way.
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/limits.h"
@@ -44,7 +46,7 @@ template <class T> T& RecordOf(Table<T>& table, int32_t n) {
     return table[n];
 }
 
-void ReadItem(const Message& m) {
+int32_t ReadItem(const Message& m) {
     const int32_t n = m.Int32(1);
     ItemTemplate r = RecordOf(ItemTemplates, n);
     r.Name = Fixed(m, 2, kNameWidth);
@@ -80,6 +82,7 @@ void ReadItem(const Message& m) {
     r.Paperdoll = m.Int32(32);
     r.PaperdollPic = m.Int32(33);
     ItemTemplates[n] = std::move(r);
+    return n;
 }
 
 void ReadDrop(const Message& m, size_t field, NpcDrop& d) {
@@ -95,7 +98,7 @@ void ReadQuestBlocks(const Message& m, size_t field, NpcTemplate& r) {
     }
 }
 
-void ReadNpc(const Message& m) {
+int32_t ReadNpc(const Message& m) {
     const int32_t n = m.Int32(1);
     NpcTemplate r = RecordOf(NpcTemplates, n);
     r.Name = Fixed(m, 2, kNameWidth);
@@ -137,10 +140,11 @@ void ReadNpc(const Message& m) {
     r.CancelVelsor = m.Int32(53);
     r.LogoRow = m.Int32(54);
     NpcTemplates[n] = std::move(r);
+    return n;
 }
 
 // The reduced NPC record; the values it does not carry that the server left out are cleared.
-void ReadUpdatedNpc(const Message& m) {
+int32_t ReadUpdatedNpc(const Message& m) {
     const int32_t n = m.Int32(1);
     NpcTemplate r = RecordOf(NpcTemplates, n);
     r.Name = Fixed(m, 2, kNameWidth);
@@ -178,9 +182,10 @@ void ReadUpdatedNpc(const Message& m) {
     r.STR = r.DEF = r.SPEED = r.MAGI = 0;
     r.Exp = 0;
     NpcTemplates[n] = std::move(r);
+    return n;
 }
 
-void ReadSpell(const Message& m) {
+int32_t ReadSpell(const Message& m) {
     const int32_t n = m.Int32(1);
     SpellTemplate r = RecordOf(SpellTemplates, n);
     r.Name = Fixed(m, 2, kNameWidth);
@@ -204,9 +209,10 @@ void ReadSpell(const Message& m) {
     r.WarpY = m.Int32(20);
     r.Desc = std::string(m.Text(21));
     SpellTemplates[n] = std::move(r);
+    return n;
 }
 
-void ReadShop(const Message& m) {
+int32_t ReadShop(const Message& m) {
     const int32_t n = m.Int32(1);
     ShopTemplate r = RecordOf(ShopTemplates, n);
     r.Name = Fixed(m, 2, kNameWidth);
@@ -223,13 +229,15 @@ void ReadShop(const Message& m) {
         line.GetValue = m.Int32(field + 3);
     }
     ShopTemplates[n] = std::move(r);
+    return n;
 }
 
-void ReadShopName(const Message& m) {
+int32_t ReadShopName(const Message& m) {
     const int32_t n = m.Int32(1);
     RecordOf(ShopTemplates, n);
     std::string name = Fixed(m, 2, kNameWidth);
     ShopTemplates[n].Name = std::move(name);
+    return n;
 }
 
 // Fields 1 to 12 (number through Face); `strictFace` reads Face as a whole-text number.
@@ -247,14 +255,15 @@ void ReadQuestHead(const Message& m, QuestTemplate& r, bool strictFace) {
     r.Face = strictFace ? m.StrictInt32(12) : m.Int32(12);
 }
 
-void ReadQuestHeadOnly(const Message& m) {
+int32_t ReadQuestHeadOnly(const Message& m) {
     const int32_t n = m.Int32(1);
     QuestTemplate r = RecordOf(QuestTemplates, n);
     ReadQuestHead(m, r, true);
     QuestTemplates[n] = std::move(r);
+    return n;
 }
 
-void ReadQuest(const Message& m) {
+int32_t ReadQuest(const Message& m) {
     const int32_t n = m.Int32(1);
     QuestTemplate r = RecordOf(QuestTemplates, n);
     ReadQuestHead(m, r, false);
@@ -275,17 +284,19 @@ void ReadQuest(const Message& m) {
     r.RewardQty3 = m.Int32(79);
     r.Cases = m.Int32(80);
     QuestTemplates[n] = std::move(r);
+    return n;
 }
 
-void ReadEmoticon(const Message& m) {
+int32_t ReadEmoticon(const Message& m) {
     const int32_t n = m.Int32(1);
     EmoticonEntry r = RecordOf(Emoticons, n);
     r.Command = std::string(m.Text(2));
     r.Pic = m.Int32(3);
     Emoticons[n] = std::move(r);
+    return n;
 }
 
-void ReadArrowHead(const Message& m) {
+int32_t ReadArrowHead(const Message& m) {
     const int32_t n = m.Int32(1);
     ArrowTemplate r = RecordOf(ArrowTemplates, n);
     r.Name = std::string(m.Text(2));
@@ -293,9 +304,10 @@ void ReadArrowHead(const Message& m) {
     r.Cost = m.Int32(4);
     r.Big = m.Byte(5);
     ArrowTemplates[n] = std::move(r);
+    return n;
 }
 
-void ReadArrow(const Message& m) {
+int32_t ReadArrow(const Message& m) {
     const int32_t n = m.Int32(1);
     ArrowTemplate r = RecordOf(ArrowTemplates, n);
     r.Name = std::string(m.Text(2));
@@ -305,14 +317,28 @@ void ReadArrow(const Message& m) {
     r.Sound = std::string(m.Text(6));
     r.Big = m.Byte(7);
     ArrowTemplates[n] = std::move(r);
+    return n;
+}
+
+// The access levels below which the client opens no administration window on the server's word:
+// the panel and another player's inventory need an access above 0, the map list and the map editor
+// 2, the index picker and the record editors 3, as their launchers ask.
+constexpr int32_t kPanelAccess = 1;
+constexpr int32_t kMapAccess = 2;
+constexpr int32_t kEditorAccess = 3;
+
+bool LocalAccessAtLeast(int32_t level) {
+    return LocalAccess() >= level;
 }
 
 void OnListAnswer(EditorKind kind) {
+    if (!LocalAccessAtLeast(kEditorAccess)) return;
     EditingFlag(kind) = true;
     FillIndexList(kind, true);
 }
 
 void OnPlayerInvCible(const Message& m) {
+    if (!LocalAccessAtLeast(kPanelAccess)) return;
     const int32_t p = m.Int32(2);
     if (p < 1 || p > MaxPlayers || !Characters.Contains(p)) RaiseError(ErrIndexOutOfRange, "client");
     OtherInventoryLabels labels = FrmInvJoueurLabels;
@@ -340,6 +366,7 @@ void OnPlayerInvCible(const Message& m) {
 }
 
 void OnMapReport(const Message& m) {
+    if (!LocalAccessAtLeast(kMapAccess)) return;
     std::vector<std::string> lines;
     for (int32_t i = 1; i <= MaxMaps; ++i) lines.push_back(IntText(i) + ": " + std::string(m.Trimmed(static_cast<size_t>(i))));
     MapReportLines = std::move(lines);
@@ -347,23 +374,30 @@ void OnMapReport(const Message& m) {
     CopiedMap = 0;
 }
 
-template <void (*Read)(const Message&), void (*Fill)()> void StoreAndEdit(const Message& m) {
-    Read(m);
-    Fill();
+// The record is stored under the number the message gives (F1), and the editor is filled from that
+// record and saves to it, whatever the picker has chosen since.
+template <int32_t (*Read)(const Message&), void (*Fill)(int32_t)> void StoreAndEdit(const Message& m) {
+    if (!LocalAccessAtLeast(kEditorAccess)) return;
+    Fill(Read(m));
 }
 
 } // namespace
 
 void RegisterAdminHandlers() {
-    SetMessageHandler("pannelsiacces", [](const Message&) { ShowAdminWindow(); });
+    SetMessageHandler("pannelsiacces", [](const Message&) {
+        if (LocalAccessAtLeast(kPanelAccess)) ShowAdminWindow();
+    });
     SetMessageHandler("donnerrr", [](const Message& m) { AdminWindow().Macaff->setText(ToQString(m.Text(3))); });
     SetMessageHandler("donnerrr1", [](const Message& m) { AdminWindow().PCaff->setText(ToQString(m.Text(3))); });
     SetMessageHandler("playerinvcible", OnPlayerInvCible);
     SetMessageHandler("mapreport", OnMapReport);
     SetMessageHandler("itemeditor2", [](const Message&) { AdminWindow().FillItemList(); });
-    SetMessageHandler("editmap", [](const Message&) { OpenMapEditor(); });
+    SetMessageHandler("editmap", [](const Message&) {
+        if (LocalAccessAtLeast(kMapAccess)) OpenMapEditor();
+    });
 
     SetMessageHandler("itemeditor", [](const Message&) {
+        if (!LocalAccessAtLeast(kEditorAccess)) return;
         OnListAnswer(EditorKind::Items);
         AdminWindow().FillItemList();
     });

@@ -367,9 +367,12 @@ bool RestoreMapBackup() {
     if (!bytes) return false;
     // A backup that is no whole record for the limits in force would only make the cache reader
     // drop the cache file: leave both as they are.
-    if (!DecodeMapRecord(*bytes, MaxMapX, MaxMapY)) return false;
-    if (!WriteAppFileAtomic(MapCacheFileName(map), bytes->data(), bytes->size())) return false;
-    return ReadMapCache(map);
+    std::optional<WorldMap> record = DecodeMapRecord(*bytes, MaxMapX, MaxMapY);
+    if (!record) return false;
+    // Only the map in memory goes back: the cache file keeps the map as the server last sent it,
+    // so quitting without saving drops the restored edit with the others.
+    WorldMaps[map] = std::move(*record);
+    return true;
 }
 
 void DeleteMapBackup(int32_t map) {

@@ -131,8 +131,8 @@ std::string MapBackupFileName(int32_t map);
 // Writes the local player's map record (cache-file format) to its backup file; nothing when the
 // local slot is not in use or its map is not a known map.
 void WriteMapBackup();
-// The one-step restore: the backup becomes the map's cache file and the record is reloaded from it.
-// Nothing without a valid backup. True when the map was restored.
+// The one-step restore: the map record in memory is read back from the backup; the cache file is
+// left as it is. Nothing without a valid backup. True when the map was restored.
 bool RestoreMapBackup();
 // Removes the backup of `map` when it exists.
 void DeleteMapBackup(int32_t map);

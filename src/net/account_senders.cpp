@@ -10,11 +10,26 @@
 
 #include <cstdio>
 
+#include <cstdio>
+
 namespace client {
 std::array<std::string, 4> ClientTokens() {
     std::array<std::string, 4> tokens;
-    for (int i = 0; i < 4; ++i)
-        tokens[i] = GetIniValue("CLIENT", "Token" + std::to_string(i + 1), "Config/ClientId.ini");
+    std::string missing;
+    int count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::string key = "Token" + std::to_string(i + 1);
+        tokens[i] = GetIniValue("CLIENT", key, "Config/ClientId.ini");
+        if (tokens[i].empty()) {
+            missing += (missing.empty() ? "" : ", ") + key;
+            ++count;
+        }
+    }
+    // The server refuses a client it does not recognise; whoever runs this install should learn why
+    // without reading the traffic.
+    if (!missing.empty())
+        std::fprintf(stderr, "Config/ClientId.ini [CLIENT]: no %s; the login request sends %s empty.\n",
+                     missing.c_str(), count == 1 ? "it" : "them");
     return tokens;
 }
 

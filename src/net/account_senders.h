@@ -14,7 +14,8 @@ inline constexpr int ClientVersionMajor = 0;
 inline constexpr int ClientVersionMinor = 1;
 inline constexpr int ClientVersionRevision = 0;
 
-// Token1..Token4 of Config/ClientId.ini ("" for a missing key).
+// Token1..Token4 of Config/ClientId.ini ("" for a missing key; each missing one is named in a line
+// on standard error).
 std::array<std::string, 4> ClientTokens();
 
 // "demandelogin": the name trimmed, the password as typed, the version, the four tokens, the

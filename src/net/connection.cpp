@@ -26,6 +26,7 @@ struct ReceiveState {
     size_t scan = 0;                // head..scan-1 hold no end mark
     size_t nextEnd = npos;          // a found end mark at or after head, npos when not searched yet
     int depth = 0;                  // nesting of handlers run from CutMessages
+    int holds = 0;                  // live ReceivedMessagesHold objects: nothing is cut meanwhile
     std::deque<std::string> pieces; // one copy of the message per nesting depth, reused
 
     void Clear() {
@@ -82,7 +83,7 @@ ReceiveState& Receive() {
 
 void CutMessages() {
     ReceiveState& r = Receive();
-    while (!ReceptionFailed()) {
+    while (!ReceptionFailed() && r.holds == 0) {
         size_t end = r.FindEnd();
         if (end == npos) break;
         size_t start = r.head;
@@ -182,6 +183,15 @@ void ReceiveData(std::string_view bytes) {
         r.buffer.append(bytes);
     }
     CutMessages();
+}
+
+ReceivedMessagesHold::ReceivedMessagesHold() {
+    ++Receive().holds;
+}
+
+ReceivedMessagesHold::~ReceivedMessagesHold() {
+    ReceiveState& r = Receive();
+    if (--r.holds == 0 && r.FindEnd() != npos) Socket().RequestArrival();
 }
 
 std::string_view PendingReceivedBytes() {

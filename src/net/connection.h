@@ -39,6 +39,19 @@ SendHook SetSendHook(SendHook hook);
 // Appends arrived bytes and dispatches every complete message (HandleServerMessage).
 void ReceiveData(std::string_view bytes);
 
+// While one of these lives, arriving bytes are kept but no message is dispatched. A handler that has
+// to yield before its own work is done (the map download) takes one, so the messages behind it run
+// after it, in order, as they would behind any other handler. When the last hold ends, messages
+// already complete are cut from the next yield, or at once by the dispatch loop the handler
+// returns to.
+class ReceivedMessagesHold {
+public:
+    ReceivedMessagesHold();
+    ~ReceivedMessagesHold();
+    ReceivedMessagesHold(const ReceivedMessagesHold&) = delete;
+    ReceivedMessagesHold& operator=(const ReceivedMessagesHold&) = delete;
+};
+
 inline constexpr size_t ReceiveBufferLimit = size_t{64} << 20;
 
 // Bytes received and not yet cut into messages (for tests).

@@ -6,6 +6,7 @@
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "core/world_map.h"
+#include "net/connection.h"
 #include "net/dispatch.h"
 #include "net/framing.h"
 #include "platform/download.h"
@@ -212,7 +213,14 @@ bool DownloadMapFile(int32_t map, std::string_view address) {
     CreateAppFolder("Maps");
     const std::filesystem::path target = AppPath(cacheName);
     if (target.empty()) return false;
+    // Each download in progress writes its own file, so a nested one never shares the first's.
+    static int inProgress = 0;
+    struct InProgress {
+        InProgress() { ++inProgress; }
+        ~InProgress() { --inProgress; }
+    } counted;
     std::filesystem::path partial = target;
+    if (inProgress > 1) partial += "." + std::to_string(inProgress);
     partial += ".download";
 
     const DownloadResult result = ActiveDownloader().Fetch(address, partial, kMaxMapDownloadBytes);
@@ -237,6 +245,8 @@ void HandleMapDown(const Message& m) {
     const int32_t map = m.Int32(1);
     if (map < 1 || map > MaxMaps) return;
     const std::string address = MapDownloadAddress(m.Trimmed(2), m.Trimmed(3), map);
+    // The download yields; the messages that arrive meanwhile wait for the new cache to be read.
+    ReceivedMessagesHold hold;
     if (IsWebAddress(address)) DownloadMapFile(map, address);
     ReadMapCache(map);
 }

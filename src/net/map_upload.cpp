@@ -16,14 +16,15 @@ namespace client {
 namespace {
 
 void SendMap(int32_t number) {
+    // A copy: the build yields, and what is handled meanwhile (new limits, edits) must not change
+    // what is sent. Its own grid gives the bounds for the same reason.
     const WorldMap map = WorldMaps[PlayerMapOf(LocalSlot)];
-    size_t cells = static_cast<size_t>(MaxMapX + 1) * static_cast<size_t>(MaxMapY + 1);
-    MessageWriter m("MAPDATA", 256 + cells * 34 * 3);
+    MessageWriter m("MAPDATA", 256 + map.Cells.size() * 34 * 3);
     std::string name = TrimSpaces(map.Name);
     m.Add({number, name, map.Revision, map.Moral, map.Up, map.Down, map.Left, map.Right, map.Music,
            map.BootMap, map.BootX, map.BootY, map.ExtraFlagA});
-    for (long y = 0; y <= MaxMapY; ++y) {
-        for (long x = 0; x <= MaxMapX; ++x) {
+    for (long y = 0; y <= map.Cells.maxY(); ++y) {
+        for (long x = 0; x <= map.Cells.maxX(); ++x) {
             DoEvents();
             AddMapCellFields(m, map.Cell(x, y));
         }

@@ -81,7 +81,10 @@ chat::chat() : PlayerWindow("chat") {
     Picture1 = new PictureBox(this);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(0, 0, width(), height());
-    EnableDrag(Picture1);
+    // The player list, while visible, moves with the window.
+    EnableDrag(Picture1)->onMoved = [](QPoint delta) {
+        if (QWidget* list = LoadedWindow("listjoueur"); list && list->isVisible()) list->move(list->pos() + delta);
+    };
 
     txtchat2 = MakeChatBox(this, "txtchat2", true);
     Tchat1 = MakeChatBox(this, "Tchat1", false);

@@ -534,7 +534,7 @@ bool frmQuorin::eventFilter(QObject* watched, QEvent* event) {
                            type == QEvent::MouseButtonRelease;
         if (!mouse) return false;
         auto* e = static_cast<QMouseEvent*>(event);
-        if (type == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonPress) {
             Picture1_MouseDown(qRound(e->position().x()), qRound(e->position().y()));
             return true;
         }

@@ -19,7 +19,7 @@ frmTournoi::frmTournoi() : PlayerWindow("frmTournoi") {
     SetGeometryTwips(0, 0, 4800, 3000);
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(70, 56, 42)));
-    EnableDrag();
+    EnableDrag()->onMoved = [this](QPoint) { KeepOnScreen(this); };
     cmbNbr = new QComboBox(this);
     cmbNbr->setObjectName("cmbNbr");
     cmbNbr->setGeometry(TwipsToPixels(2400), TwipsToPixels(600), TwipsToPixels(1800), TwipsToPixels(330));

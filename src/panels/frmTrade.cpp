@@ -40,14 +40,6 @@ void SetColouredText(QLabel* label, std::string_view text, int32_t systemColour)
     label->setPalette(p);
 }
 
-// A window whose top-left corner left the screen comes back to the screen's centre.
-void KeepOnScreen(QWidget* w) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect s = screen->geometry();
-    if (w->x() > s.width() || w->y() > s.height()) w->move(s.width() / 2, s.height() / 2);
-}
-
 } // namespace
 
 frmTrade::frmTrade() : PlayerWindow("frmTrade") {

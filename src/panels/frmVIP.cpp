@@ -117,7 +117,7 @@ QWidget* frmVIP::MakePanel(const char* name) {
     panel->setGeometry(0, TwipsToPixels(kStrip), TwipsToPixels(kWidth), TwipsToPixels(kHeight - kStrip));
     panel->setAutoFillBackground(true);
     panel->setPalette(QPalette(QColor(52, 40, 60)));
-    EnableDrag(panel);
+    EnableDrag(panel)->onMoved = [this](QPoint) { KeepOnScreen(this); };
     return panel;
 }
 
@@ -140,7 +140,7 @@ frmVIP::frmVIP() : PlayerWindow("frmVIP") {
     SetGeometryTwips(0, 0, kWidth, kHeight);
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(36, 28, 44)));
-    EnableDrag();
+    EnableDrag()->onMoved = [this](QPoint) { KeepOnScreen(this); };
 
     Page1 = MakePanel("Page1");
     Page2 = MakePanel("Page2");

@@ -107,7 +107,7 @@ void ShowTrainingValue(double value, TrainingStat stat) {
 }
 
 void OnPlayerStats(const Message& m) {
-    const int32_t strength = m.Int32(1), defence = m.Int32(2), speed = m.Int32(3), energy = m.Int32(4);
+    const double strength = m.Number(1), defence = m.Number(2), speed = m.Number(3), energy = m.Number(4);
     const double needed = m.Number(5), current = m.Number(6);
     const int32_t level = m.Int32(7);
     CharacterSheetWindow().ShowStats(strength, defence, speed, energy);
@@ -141,18 +141,22 @@ void OnConOff(const Message&) {
 }
 
 void OnTarget(const Message& m) {
+    // The slot field is read only for the kinds that name one: "target|0" comes without it.
     const double kind = m.Number(1);
-    const int32_t slot = m.Int32(2);
     CharacterState& me = Local();
     if (kind == 0) {
         me.TargetPlayer = 0;
         me.TargetNpc = 0;
-    } else if (kind == 1) {
+        return;
+    }
+    if (kind != 1 && kind != 2) return;
+    const int32_t slot = m.Int32(2);
+    if (kind == 1) {
         if (!Characters.Contains(slot)) RaiseError(9, kSource);
         PlaySfx("pop2.wav");
         me.TargetPlayer = slot;
         me.TargetNpc = 0;
-    } else if (kind == 2) {
+    } else {
         if (!MapNpcSlots.Contains(slot)) RaiseError(9, kSource);
         PlaySfx("pop2.wav");
         me.TargetPlayer = 0;

@@ -68,11 +68,16 @@ void frmQuorin::picScreen_MouseDown(int button, int shift, float x, float y) {
     GameViewEditorHooks& hooks = EditorHooks();
     const bool editingPress = MapEditing && (button == kLeftButton || button == kRightButton);
     if (editingPress) {
-        if (PathPickMode || EditingQuests) hide();
+        // The path editor takes the press in the window's place; the quest editor's pick goes to the
+        // quest editor's boxes and leaves the main window in view.
+        if (PathPickMode) hide();
         if (hooks.WriteMapBackup) hooks.WriteMapBackup();
     }
     const int32_t column = ViewToTile(x, CameraTileX);
     const int32_t row = ViewToTile(y, CameraTileY);
+    // The press that answers the quest editor's request for a position is used up by it: going on
+    // would also search the tile, teleport an administrator there (right button) or paint it with
+    // the map editor's current tool, none of which the one picking a point asked for.
     if (QuestPickMode) {
         const int32_t map = Characters.Contains(LocalSlot) ? Characters[LocalSlot].Map : 0;
         show();

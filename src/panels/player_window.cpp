@@ -8,11 +8,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -88,12 +90,11 @@ WindowDrag::WindowDrag(QWidget* window, QWidget* surface) : QObject(surface), wi
 bool WindowDrag::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
+        // Any button grabs the window, and any button let go ends the drag.
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            active_ = true;
-            grabGlobal_ = e->globalPosition().toPoint();
-            startPos_ = window_->pos();
-        }
+        active_ = true;
+        grabGlobal_ = e->globalPosition().toPoint();
+        startPos_ = window_->pos();
         break;
     }
     case QEvent::MouseMove: {
@@ -108,7 +109,7 @@ bool WindowDrag::eventFilter(QObject*, QEvent* event) {
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) active_ = false;
+        active_ = false;
         break;
     default:
         break;
@@ -188,6 +189,13 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void KeepOnScreen(QWidget* window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    if (window->x() > s.width() || window->y() > s.height()) window->move(s.width() / 2, s.height() / 2);
 }
 
 } // namespace client

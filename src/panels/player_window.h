@@ -71,6 +71,10 @@ void ClearSkinCache();
 // The loaded top-level window of that name (its object name), or nullptr.
 QWidget* LoadedWindow(std::string_view name);
 
+// After a drag of the shop, VIP and tournament windows: a window whose top-left corner left the
+// screen comes back with it at the screen's centre.
+void KeepOnScreen(QWidget* window);
+
 // The drag of a window by one of its surfaces: button down grabs, moves keep the grabbed point
 // under the mouse, button up lets go. `onMoved` sees each displacement (in pixels), for windows
 // that carry companions with them.

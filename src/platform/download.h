@@ -1,7 +1,7 @@
 // Downloads of a web address into a file. The program fetches over HTTP or HTTPS with Qt Network,
 // never answered from a download cache; tests install a downloader of their own or serve the real
-// one from loopback. Waiting for the answer yields through DoEvents, so window events and server
-// messages go on being handled meanwhile.
+// one from loopback. Waiting for the answer yields through DoEvents, so window events go on being
+// handled meanwhile; a caller that must not see server messages in that time holds them.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,9 @@
 namespace client {
 
 enum ErrorNumber : int {
+    ErrInvalidCall = 5,
     ErrOverflow = 6,
+    ErrOutOfMemory = 7,
     ErrIndexOutOfRange = 9,
     ErrDivisionByZero = 11,
     ErrTypeMismatch = 13,
@@ -32,5 +34,9 @@ std::string_view DescriptionOf(int number);
 // Raises a ClientError with the standard description of `number`.
 [[noreturn]] void RaiseError(int number, std::string_view source);
 [[noreturn]] void RaiseError(int number, std::string_view source, std::string_view description);
+
+// The exception being handled (call inside a catch block) as the error a trap shows: a ClientError
+// as it is, a failed allocation as error 7, any other exception as error 5, with `source`.
+ClientError CurrentErrorOf(std::string_view source);
 
 } // namespace client

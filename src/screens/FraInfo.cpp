@@ -72,11 +72,11 @@ EquipmentBonus EquipmentBonusOf(int32_t slot) {
     return sum;
 }
 
-std::string StatText(int32_t total, int32_t bonus) {
-    std::string base = IntText(static_cast<long long>(total) - bonus);
+std::string StatText(double total, int32_t bonus) {
+    std::string base = DecimalText(total - bonus);
     if (bonus >= 1) return base + " (+" + IntText(bonus) + ")";
     if (bonus < 0) return base + " (" + IntText(bonus) + ")";
-    return IntText(total);
+    return DecimalText(total);
 }
 
 FraInfo::FraInfo() : PlayerWindow("FraInfo") {
@@ -197,7 +197,7 @@ void FraInfo::ShowIdentity() {
                  ClassTemplates.Contains(classNum) ? TrimSpaces(ClassTemplates[classNum].Name) : "");
 }
 
-void FraInfo::ShowStats(int32_t strength, int32_t defence, int32_t speed, int32_t energy) {
+void FraInfo::ShowStats(double strength, double defence, double speed, double energy) {
     EquipmentBonus bonus = Characters.Contains(LocalSlot) ? EquipmentBonusOf(LocalSlot) : EquipmentBonus{};
     SetLabelText(lblSTR, StatText(strength, bonus.strength));
     SetLabelText(lblDEF, StatText(defence, bonus.defence));

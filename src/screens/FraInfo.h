@@ -28,8 +28,8 @@ struct EquipmentBonus {
 EquipmentBonus EquipmentBonusOf(int32_t slot);
 
 // A stat label: the base value (total minus bonus), then the bonus in brackets when there is one:
-// "20 (+5)", "28 (-3)", "25".
-std::string StatText(int32_t total, int32_t bonus);
+// "20 (+5)", "28 (-3)", "25", "20.5 (+5)". Totals are numbers, not bounded to 32 bits.
+std::string StatText(double total, int32_t bonus);
 
 inline constexpr int kTrainingStepTwips = 225;
 inline constexpr int kTrainingBarTwips = 2250;
@@ -44,7 +44,7 @@ public:
     // Name and class of the local player, as the play loop keeps them.
     void ShowIdentity();
     // The four stat labels from the totals the server sent and the local player's equipment.
-    void ShowStats(int32_t strength, int32_t defence, int32_t speed, int32_t energy);
+    void ShowStats(double strength, double defence, double speed, double energy);
     // A training bar's width in twips (0..2250).
     static void SetBarWidthTwips(QLabel* bar, int twips);
     static int BarWidthTwips(const QLabel* bar);

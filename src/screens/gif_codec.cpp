@@ -451,7 +451,10 @@ uint8_t GifAnimation::IndexAt(int32_t n, int32_t x, int32_t y) const {
 
 void GifAnimation::FlipStripArea(int32_t n, bool horizontal, bool vertical) {
     const GifFrameInfo& f = Frame(n);
-    if (f.StripX + f.Width > stripWidth_) return; // not in the strip (design mode keeps frame 1 only)
+    // A frame without pixels has nothing to flip (and an animation of such frames has an empty
+    // strip, so no address in it); a frame outside the strip is one design mode does not keep.
+    if (f.Width == 0 || f.Height == 0) return;
+    if (f.StripX + f.Width > stripWidth_ || f.Height > stripHeight_) return;
     const size_t stride = static_cast<size_t>(stripWidth_);
     uint8_t* base = strip_.data() + f.StripX;
     if (horizontal)

@@ -2,7 +2,11 @@
 #include "support/fake_view_windows.h"
 
 #include "core/character_drawing.h"
+#include "core/game_text.h"
 #include "core/game_view_windows.h"
+
+#include <algorithm>
+#include <set>
 
 namespace client::test {
 namespace {
@@ -154,6 +158,61 @@ TEST_F(CharacterDrawingTest, BigNpcAtTheLeftEdgeIsCutBy16Columns) {
     EXPECT_EQ(At(48, y), kBackground);
     DrawBigNpcTop(2);
     EXPECT_EQ(At(0, y - 32), CellColour(22, 4, 2));
+}
+
+TEST_F(CharacterDrawingTest, BigNpcOnTheLastColumnStopsAtTheMapsEnd) {
+    SetMapSize(9, 7);
+    CameraAtOrigin(0, 0);
+    NpcTemplates[7].BigSprite = 1;
+    NpcTemplates[7].Sprite = 1;
+    MapNpcSlot& n = MapNpcSlots[2];
+    n.NpcNum = 7, n.X = 9, n.Y = 3, n.Dir = 1;
+    DrawNpcBody(2);
+    // Its first 48 source columns, from 16 left of its tile to the map's last pixel.
+    const int y = 3 * 32 + 4, mapEnd = 10 * 32;
+    EXPECT_EQ(At(9 * 32 - 16, y), CellColour(22, 4, 3));
+    EXPECT_EQ(At(mapEnd - 1, y), CellColour(22, 4, 3));
+    EXPECT_EQ(At(mapEnd, y), kBackground);
+}
+
+// The colours present in rows y0..y1 of the back buffer, the background left out.
+std::set<uint32_t> ColoursIn(int y0, int y1) {
+    std::set<uint32_t> out;
+    for (int y = std::max(y0, 0); y <= y1 && y < BackBuffer.Height(); ++y)
+        for (int x = 0; x < BackBuffer.Width(); ++x)
+            if (BackBuffer.ReadPixel(x, y) != kBackground) out.insert(BackBuffer.ReadPixel(x, y));
+    return out;
+}
+
+TEST_F(CharacterDrawingTest, NameAndGuildColoursFollowAccessRankAndPk) {
+    RankIconSheet = Surface();
+    struct Case {
+        uint8_t pk, access, rank;
+        uint32_t name, guild;
+    } cases[] = {
+        {0, 0, 0, Rgb(0, 127, 255), QBColor(14)}, {0, 1, 1, Rgb(190, 0, 160), QBColor(11)},
+        {0, 2, 4, Rgb(100, 190, 0), QBColor(11)}, {0, 3, 2, Rgb(255, 255, 0), QBColor(11)},
+        {0, 4, 0, Rgb(255, 64, 255), QBColor(14)}, {0, 5, 5, Rgb(0, 0, 0), Rgb(0, 0, 0)},
+        {1, 3, 0, QBColor(12), QBColor(12)},
+    };
+    CharacterState& p = Characters[2];
+    p.X = 8, p.Y = 6, p.Guild = "Loups";
+    const int originY = 6 * 32 + 32; // the tile's row in the buffer, with the margin of 32
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.access) * 10 + c.rank + 100 * c.pk);
+        p.PK = c.pk, p.Access = c.access, p.GuildRank = c.rank;
+        BackBuffer.Fill(kBackground);
+        {
+            SurfaceDC dc(BackBuffer);
+            DrawPlayerLabel(dc, 2);
+            DrawGuildName(dc, 2);
+        }
+        // Another player's name from 16 pixels above its tile, its guild from 36 above.
+        const std::set<uint32_t> name = ColoursIn(originY - 16, originY - 1);
+        const std::set<uint32_t> guild = ColoursIn(originY - 36, originY - 21);
+        EXPECT_EQ(name, (std::set<uint32_t>{Rgb(0, 0, 0), c.name}));
+        EXPECT_EQ(guild, (std::set<uint32_t>{Rgb(0, 0, 0), c.guild}));
+    }
 }
 
 TEST_F(CharacterDrawingTest, EmoticonIsNotDrawnAboveTheBuffer) {

@@ -1,4 +1,5 @@
 #include "core/definitions.h"
+#include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
 #include "panels/chat.h"
 #include "panels/frmInfoBulle.h"
@@ -6,6 +7,9 @@
 #include "support/world_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -66,7 +70,8 @@ TEST_F(ChatLine, EachPrefixAndCommandSendsItsMessage) {
         {"*la guilde", 0, {"guildemsg|la guilde|$"}, ""},
         {"!Chloe salut toi", 0, {"playermsg|Chloe|salut toi|$"}, ""},
         {"!Chloe", 0, {}, "Utiliser: !nomjoueur msgici"},
-        {"!Chloe   ", 0, {}, "Utiliser: !nomjoueur msgici"},
+        {"!Chloe ", 0, {}, "Utiliser: !nomjoueur msgici"},
+        {"!Chloe   ", 0, {"playermsg|Chloe|  |$"}, ""},
         {"/r 42", 0, {"repquizz|42$"}, ""},
         {"/rien", 0, {"repquizz|en$"}, ""},
         {"/R 42", 0, {"checkcommands|/R 42|$"}, ""},
@@ -157,11 +162,30 @@ TEST_F(ChatLine, KeyDownCopiesTheLineBeforeTheKeyActs) {
 }
 
 TEST_F(ChatLine, PressingTheLineOpensTheChatWindowInChatMode) {
-    window->txtMyTextBox_MouseDown();
+    window->SetGeometryTwips(1500, 900, 10710, 7290);
+    Me().IdleCount = 40;
+    // A real press on the line.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), window->txtMyTextBox->mapToGlobal(QPointF(3, 3)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->txtMyTextBox, &press);
     ASSERT_NE(LoadedChatWindow(), nullptr);
-    EXPECT_FALSE(LoadedChatWindow()->isHidden());
+    chat& opened = *LoadedChatWindow();
+    EXPECT_FALSE(opened.isHidden());
     EXPECT_EQ(Me().ChatActive, 1);
+    EXPECT_EQ(Me().IdleCount, 0);
     EXPECT_FALSE(window->txtMyTextBox->isHidden());
+    EXPECT_FALSE(window->Shape1->isHidden());
+    // Against the main window's lower left corner.
+    EXPECT_EQ(opened.pos(), QPoint(TwipsToPixels(window->LeftTwips() + ChatLeftOffset),
+                                   TwipsToPixels(window->TopTwips() + window->HeightTwips() - opened.HeightTwips() -
+                                                 ChatBottomOffset)));
+    // Pressed again while it is open (dimmed by a minimise): brought back to full alpha, not moved.
+    SetWindowTransparency(&opened, 100);
+    opened.move(opened.pos() + QPoint(40, 0));
+    const QPoint moved = opened.pos();
+    window->txtMyTextBox_MouseDown();
+    EXPECT_DOUBLE_EQ(opened.windowOpacity(), 1.0);
+    EXPECT_EQ(opened.pos(), moved);
 
     LoadedChatWindow()->Label4_Click();
     EXPECT_TRUE(LoadedChatWindow()->isHidden());

@@ -304,16 +304,65 @@ TEST_F(ProjectileTest, HitsAreReportedOnlyByTheShootersClient) {
     EXPECT_TRUE(Received().empty());
 }
 
-TEST_F(ProjectileTest, ShooterIsNeverItsOwnTarget) {
+TEST_F(ProjectileTest, AShooterOnItsOwnProjectileIsReportedAndHoldsItsOtherProjectiles) {
     Connect(23103);
-    // Player 2 has run ahead of its own arrow onto the arrow's tile.
+    NpcTemplates[1].Decor = 0;
+    struct Case {
+        const char* what;
+        int shooter, x, y;
+        bool reported;
+    } cases[] = {{"the local player", 1, 5, 5, true}, {"another player", 2, 10, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->server.ClearReceived();
+        // The shooter has run ahead of its own arrow onto the arrow's tile, where an NPC stands too.
+        MapNpcSlots[4].NpcNum = 1, MapNpcSlots[4].X = c.x, MapNpcSlots[4].Y = c.y;
+        Characters[c.shooter].Projectiles[1] = Shot(8, c.x - 1, c.y, 2, 0, Now());
+        Characters[c.shooter].Projectiles[1].DistX = 40; // current column x
+        Characters[c.shooter].Projectiles[2] = Shot(8, 3, 12, 2, 0, Now()); // on a free row
+        clock.Advance(50);
+        ProcessPlayerProjectiles(c.shooter);
+        EXPECT_EQ(Characters[c.shooter].Projectiles[1].Active, 1); // flies on
+        EXPECT_EQ(Characters[c.shooter].Projectiles[2].DistX, 0); // waits for the next pass
+        const std::vector<std::string> expected =
+            c.reported ? std::vector<std::string>{"4257287276|0|1|5|5|" + std::to_string(Now()) + "|0|"}
+                       : std::vector<std::string>{};
+        EXPECT_EQ(Received(), expected); // the NPC on the tile is not tested in this pass
+        EXPECT_EQ(MapNpcSlots[4].NpcNum, 1);
+        MapNpcSlots[4] = MapNpcSlot{};
+    }
+}
+
+TEST_F(ProjectileTest, AProjectileEndingAtItsRangeIsStillTestedOnItsLastTile) {
+    Connect(23106);
+    // Range 5 down from row 11: the last tile is row 16, where player 2 stands, then a wall.
+    Characters[2].X = 3, Characters[2].Y = 16;
+    Characters[1].Projectiles[1] = Shot(7, 3, 11, 0, 0, Now());
+    Fly(1);
+    EXPECT_EQ(Characters[1].Projectiles[1].Active, 0);
+    std::vector<std::string> got = Received();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], "000001645|");
+    EXPECT_EQ(got[1].rfind("4257287276|0|2|3|16|", 0), 0u) << got[1];
+    server->server.ClearReceived();
+
     Characters[2].X = 10, Characters[2].Y = 4;
-    Characters[2].Projectiles[1] = Shot(8, 9, 4, 2, 0, Now());
-    Characters[2].Projectiles[1].DistX = 40; // current column 10
-    clock.Advance(1);
-    ProcessPlayerProjectiles(2);
-    EXPECT_EQ(Characters[2].Projectiles[1].Active, 1);
-    EXPECT_TRUE(Received().empty());
+    Cell(3, 16).Attribute = 1;
+    Characters[1].Projectiles[1] = Shot(7, 3, 11, 0, 1, Now());
+    Fly(1);
+    EXPECT_EQ(Received(), (std::vector<std::string>{"000001645|", "000001645|1|"}));
+    server->server.ClearReceived();
+
+    // An NPC's arrow of range 5 down from row 0 ends on row 5, the local player's.
+    MapNpcSlots[6].NpcNum = 1;
+    NpcProjectile& n = MapNpcSlots[6].Projectiles[1];
+    n.Active = 1, n.ArrowNum = 7, n.SheetRow = 1, n.LastTick = Now(), n.StartX = 5, n.StartY = 0, n.Dir = 0;
+    for (int pass = 0; pass < 400 && n.Active; ++pass) {
+        ProcessNpcProjectiles(6);
+        Pass();
+    }
+    EXPECT_EQ(n.DistY / 32, 5);
+    EXPECT_EQ(Received(), (std::vector<std::string>{"arrowhitnpc|6|"}));
 }
 
 TEST_F(ProjectileTest, WallsStopProjectilesAndDirectionBlocksLetThroughWhatTheyAllow) {

@@ -2,6 +2,7 @@
 #include "support/fake_view_windows.h"
 
 #include "core/frame_composition.h"
+#include "core/game_text.h"
 #include "core/game_view_windows.h"
 
 namespace client::test {
@@ -98,6 +99,45 @@ TEST_F(FrameCompositionTest, NoticesDriftOnlyWhileTheirTargetExists) {
     clock.Advance(2000); // shown for 2000 ms only
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
     EXPECT_EQ(CombatNotices[static_cast<int>(NoticeKind::NpcHit)].Drift, 3);
+}
+
+// A notice over an NPC stands at the same place below its target on a map that scrolls (margins
+// of 32) and on one that fits the view (no margins).
+TEST_F(FrameCompositionTest, NoticesOverATargetSitAlikeWithOrWithoutMargins) {
+    struct Case {
+        const char* what;
+        bool small;
+        int margin;
+    } cases[] = {{"map that fits the view", true, 0}, {"map that scrolls", false, 32}};
+    int below[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        BuildScene();
+        if (!c.small) {
+            SetMapSize(59, 39);
+            Characters[1].X = 30, Characters[1].Y = 20;
+            MapNpcSlots[1].X = 32, MapNpcSlots[1].Y = 21;
+        }
+        SpeechBalloons[1] = SpeechBalloon{};
+        SetCombatNotice(NoticeKind::NpcHit, "12", 1);
+        BackBuffer.Fill(kBackground);
+        ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+        ASSERT_EQ(ViewMarginY, c.margin);
+        // The first row holding the notice's colour, against the top of the NPC's tile.
+        int top = -1;
+        for (int y = 0; y < BackBuffer.Height() && top < 0; ++y)
+            for (int x = 0; x < BackBuffer.Width(); ++x)
+                if (At(x, y) == QBColor(9)) {
+                    top = y;
+                    break;
+                }
+        ASSERT_GE(top, 0);
+        const int tileTop = (MapNpcSlots[1].Y - CameraTileY) * 32 + ViewMarginY - CameraFineY;
+        below[i] = top - tileTop;
+        CombatNotices[0] = CombatNotice{};
+    }
+    EXPECT_EQ(below[0], below[1]);
 }
 
 TEST_F(FrameCompositionTest, AttributeLettersOfTheEditor) {

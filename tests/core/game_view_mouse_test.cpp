@@ -132,12 +132,31 @@ TEST_F(GameViewMouse, ARightPressOnASignAsksWhetherToEditIt) {
 
 TEST_F(GameViewMouse, TheQuestEditorGetsThePickedTile) {
     RecordEditor();
-    QuestPickMode = true;
     CameraTileX = CameraTileY = 0;
-    window->picScreen_MouseDown(kLeftButton, 0, 63.8f, 31.9f); // lower-right corner of tile (1, 0)
-    EXPECT_EQ(editor, (std::vector<std::string>{"quest 1,0 map 1"}));
-    EXPECT_FALSE(QuestPickMode);
-    EXPECT_EQ(sent.Take(), Sent{});
+    // The press that answers the quest editor does nothing else: no search, no teleport of an
+    // administrator, no edit of the map being edited (its backup is still taken first).
+    struct Case {
+        const char* what;
+        int button;
+        uint8_t access;
+        bool editing;
+        std::vector<std::string> editor;
+    } cases[] = {
+        {"left, playing", kLeftButton, 0, false, {"quest 1,0 map 1"}},
+        {"right, administrator", kRightButton, 2, false, {"quest 1,0 map 1"}},
+        {"left, editing the map", kLeftButton, 2, true, {"backup", "quest 1,0 map 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.clear();
+        Me().Access = c.access;
+        MapEditing = c.editing;
+        QuestPickMode = true;
+        window->picScreen_MouseDown(c.button, 0, 63.8f, 31.9f); // lower-right corner of tile (1, 0)
+        EXPECT_EQ(editor, c.editor);
+        EXPECT_FALSE(QuestPickMode);
+        EXPECT_EQ(sent.Take(), Sent{});
+    }
 }
 
 } // namespace

@@ -123,6 +123,13 @@ TEST_F(MainWindow, DragMovesOnlyVisibleFloatingWindowsAndReplacesTheEditors) {
     EXPECT_EQ(inventory.pos(), QPoint(400, 400));
     // Put against the window's place before the move, hidden or not.
     EXPECT_EQ(editor.pos(), QPoint(300 + window->width(), 200));
+
+    // Any button grabs the background.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), window->Picture1->mapToGlobal(QPointF(10, 10)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(window->Picture1, &press);
+    EXPECT_EQ(window->DragImg, 10);
+    window->Picture1_MouseUp();
 }
 
 TEST_F(MainWindow, AnswerBoxesSendTheirAnswers) {

@@ -1,6 +1,12 @@
 #include "drawing_fixture.h"
 
+#include "core/game_text.h"
 #include "core/map_drawing.h"
+#include "core/play_state.h"
+#include "core/sheets.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace client::test {
 namespace {
@@ -141,6 +147,69 @@ TEST_F(MapDrawingTest, BalloonFrameGrowsWithItsLinesUpToFive) {
     EXPECT_EQ(At(g + 1, bottomRowAt(5) + 31), TileColour(1, 3));
     EXPECT_EQ(At(g + 1, bottomRowAt(5) + 32), kBackground);
     EXPECT_EQ(At(g + 1, cy + 43 + 20), TileColour(1, 19)); // the left side piece between
+}
+
+TEST_F(MapDrawingTest, BalloonTextIsDarkGreyAndCentredInItsFrame) {
+    CameraAtOrigin(0, 0);
+    Characters[1].X = 10, Characters[1].Y = 2;
+    const int cx = 10 * 32, cy = 2 * 32;
+    struct Case {
+        const char* text;
+        int width; // in tiles
+    } cases[] = {{"Salut", 3}, {"Bonjour a tous", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        BackBuffer.Fill(kBackground);
+        SpeechBalloons[1] = SpeechBalloon{c.text, 0};
+        DrawSpeechBalloon(1);
+        const int left = cx + 32 - c.width * 16 - 6;
+        // The line's length counts the blank that follows each word.
+        const int length = static_cast<int>(std::string_view(c.text).size()) + 1;
+        const int textX = left + c.width * 16 - length * 4 - 7;
+        const int m = cy + 53;
+        int first = -1, last = -1;
+        for (int y = m; y < m + 16; ++y)
+            for (int x = 0; x < BackBuffer.Width(); ++x)
+                if (At(x, y) == QBColor(8)) {
+                    if (first < 0 || x < first) first = x;
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(first, 0);
+        // The glyphs lie inside the text's cells, starting in the first and ending in the last.
+        const int cells = (length - 1) * 8;
+        EXPECT_GE(first, textX);
+        EXPECT_LT(first, textX + 8);
+        EXPECT_LT(last, textX + cells);
+        EXPECT_GE(last, textX + cells - 8);
+    }
+}
+
+TEST_F(MapDrawingTest, EditorCursorShowsTheSelectedPaletteBlockOnTheHoveredTile) {
+    CameraAtOrigin();
+    PaletteSurface = TileSheets[1];
+    PaletteRow = 1, PaletteCol = 2; // tile 16
+    PaletteSelectionWidth = 64, PaletteSelectionHeight = 32;
+    HoverTileX = 4, HoverTileY = 3;
+    const int x = 4 * 32 + 32, y = 3 * 32 + 32;
+    struct Case {
+        const char* what;
+        bool letters;
+        int sheet;
+        bool drawn;
+    } cases[] = {{"drawn", false, 1, true}, {"attribute view", true, 1, false}, {"sheet not loaded", false, 7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BackBuffer.Fill(kBackground);
+        ShowAttributeLetters = c.letters;
+        PaletteSheet = c.sheet;
+        DrawEditorCursor();
+        EXPECT_EQ(At(x + 4, y + 4), c.drawn ? TileColour(1, 16) : kBackground);
+        EXPECT_EQ(At(x + 36, y + 4), c.drawn ? TileColour(1, 17) : kBackground); // the block is two wide
+        EXPECT_EQ(At(x + 68, y + 4), kBackground);
+    }
+    ShowAttributeLetters = false;
+    PaletteSheet = PaletteRow = PaletteCol = 0;
+    PaletteSelectionWidth = PaletteSelectionHeight = 32;
 }
 
 } // namespace

@@ -12,7 +12,8 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
         double want;
     } cases[] = {{"12abc", 12}, {" 1 2", 12},  {"&H10", 16},   {"&HFFFF", -1}, {"&O17", 15}, {"12.5", 12.5},
                  {"-3", -3},    {"", 0},       {"abc", 0},     {"1e3", 1000},  {"2D2", 200}, {"1e", 1},
-                 {".5", 0.5},   {"+7x", 7},    {"\t4\n2", 42}, {"-", 0}};
+                 {".5", 0.5},   {"+7x", 7},    {"\t4\n2", 42}, {"-", 0},
+                 {"4\r2", 4}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << c.text;
 }
 
@@ -49,10 +50,26 @@ TEST(Numbers, StrictReadingRefusesNonNumbers) {
 }
 
 TEST(Numbers, NumberText) {
-    EXPECT_EQ(NumberText("12abc"), "12");
-    EXPECT_EQ(NumberText("1.50"), "1.5");
-    EXPECT_EQ(NumberText("x"), "0");
-    EXPECT_EQ(NumberText("-7"), "-7");
+    struct Case {
+        const char* text;
+        const char* want;
+    } cases[] = {{"12abc", "12"},
+                 {"1.50", "1.5"},
+                 {"x", "0"},
+                 {"-7", "-7"},
+                 {"123456.789", "123456.789"},
+                 {"0.30000000000000004", "0.3"},
+                 {"-0.1", "-0.1"},
+                 {"1e20", "100000000000000000000"},
+                 {"1.5e-5", "0.000015"},
+                 {"9007199254740993", "9007199254740990"},
+                 {"2147483648", "2147483648"},
+                 {"0.123456789012345678", "0.123456789012346"},
+                 {"-0", "0"}};
+    for (const Case& c : cases) EXPECT_EQ(NumberText(c.text), c.want) << c.text;
+    EXPECT_EQ(DecimalText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(DecimalText(25.5 - 5), "20.5");
+    EXPECT_THROW(NumberText("1e400"), ClientError);
 }
 
 } // namespace

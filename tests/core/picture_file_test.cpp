@@ -1,6 +1,5 @@
 #include "core/picture_file.h"
 #include "core/scrambler.h"
-#include "platform/error.h"
 #include "sample_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -17,7 +16,8 @@ using test::TempAppFolder;
 TEST(PictureFile, MissingOrBrokenPicturesGiveNoPictureAndTheBoxOnlyWhenAsked) {
     TempAppFolder dir;
     dir.Write("Game Data/X/broken.png", "not a picture at all");
-    for (const char* path : {"Game Data/X/none.yrk", "Game Data/X/broken.png"}) {
+    dir.Write("Game Data/X/short.yrk", std::string(kDefaultScramblerKey.tail - 1, 'x'));
+    for (const char* path : {"Game Data/X/none.yrk", "Game Data/X/broken.png", "Game Data/X/short.yrk"}) {
         ScriptedDialogs dialogs;
         EXPECT_TRUE(LoadPictureFile(path, false).isNull()) << path;
         EXPECT_TRUE(dialogs.shown.empty()) << path;
@@ -49,17 +49,6 @@ TEST(PictureFile, ScrambledFilesAreUnscrambledInMemoryAndLeftAsTheyWere) {
     dir.Write("Game Data/H/scrambled.png", bytes);
     EXPECT_TRUE(LoadPictureFile("Game Data/H/plain.yrk", false).isNull());
     EXPECT_TRUE(LoadPictureFile("Game Data/H/scrambled.png", false).isNull());
-}
-
-TEST(PictureFile, ScrambledFileShorterThanTheTailIsAnError) {
-    TempAppFolder dir;
-    dir.Write("Themes/A/1.yrk", std::string(kDefaultScramblerKey.tail - 1, 'x'));
-    try {
-        LoadPictureFile("Themes/A/1.yrk", true);
-        FAIL() << "no error";
-    } catch (const ClientError& e) {
-        EXPECT_EQ(e.number, ErrInputPastEnd);
-    }
 }
 
 } // namespace

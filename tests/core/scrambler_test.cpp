@@ -70,6 +70,8 @@ TEST(Scrambler, ReadsFilesWithoutRewritingThem) {
     EXPECT_EQ(std::string(read->begin(), read->end()), plain);
     EXPECT_EQ(dir.Read("Game Data/M/l0.yrk"), std::string(scrambled.begin(), scrambled.end()));
     EXPECT_FALSE(ReadUnscrambled("Game Data/M/l1.yrk"));
+    dir.Write("Game Data/M/l2.yrk", std::string(kDefaultScramblerKey.tail - 1, 'x'));
+    EXPECT_FALSE(ReadUnscrambled("Game Data/M/l2.yrk")); // damaged: no content, no error
 }
 
 TEST(Scrambler, KeyIsASetting) {

@@ -83,7 +83,7 @@ TEST_F(SheetsTest, MissingOrBrokenSheetShowsTheLoadingErrorAndRaises53) {
             }
             ASSERT_EQ(boxes.MessageTexts().size(), 1u) << path;
             EXPECT_EQ(boxes.MessageTexts()[0],
-                      "Erreur de chargement de " + path + "\r\nVerifiez qu'il soit pr\xE9sent.");
+                      "Erreur de chargement de " + path + "\nVerifiez qu'il soit pr\xE9sent.");
         }
 }
 

@@ -17,6 +17,7 @@
 #include "editors/frmScript.h"
 #include "editors/frmShop.h"
 #include "editors/frmSign.h"
+#include "panels/player_window.h"
 #include "editors/frmSound.h"
 #include "editors/frmportecode.h"
 #include "editors/map_editing.h"
@@ -24,6 +25,7 @@
 #include "screens/click_label.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -121,7 +123,14 @@ TEST_F(AttributeDialogs, DialogsFilledFromACell) {
     // A code without a cell dialog opens nothing.
     MapCell door;
     door.Attribute = 6;
+    const auto shown = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+        return n;
+    };
+    const int before = shown();
     OpenAttributeDialogWithCell(6, door);
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(AttributeDialogs, ItemDialogFromTheOptionAlwaysStartsOnItemOne) {
@@ -154,6 +163,13 @@ TEST_F(AttributeDialogs, ClassAndDirectionBlocksWriteAtOnceAndCancelResets) {
     OpenAttributeDialogOf(29);
     frmBDir* d = LoadedDirectionBlockDialog();
     EXPECT_EQ(d->Combo[0]->currentText(), "haut") << "the start value 0 is up";
+    // Only a choice writes: typed text cannot add a direction.
+    for (QComboBox* combo : d->Combo) EXPECT_FALSE(combo->isEditable());
+    QTest::keyClicks(d->Combo[1], "nord");
+    QTest::keyClick(d->Combo[1], Qt::Key_Return);
+    EXPECT_EQ(d->Combo[1]->count(), 5);
+    EXPECT_GE(PendingAttribute.BlockDir2, -1);
+    EXPECT_LE(PendingAttribute.BlockDir2, 3);
     d->Combo[2]->setCurrentIndex(4);
     EXPECT_EQ(PendingAttribute.BlockDir3, 3);
     Click(d->lblSave);
@@ -176,6 +192,12 @@ TEST_F(AttributeDialogs, SignAndScriptKeepTheirValuesUntilSaved) {
     LoadedSignDialog()->Line1->setPlainText(ToQString("Caf\xE9"));
     Click(LoadedSignDialog()->lblSave);
     EXPECT_EQ(PendingAttribute.SignText, "Caf\xE9");
+    // Line breaks stay CR LF, as the map's texts hold them.
+    PendingAttribute.SignText = "Nord\r\nSud";
+    OpenAttributeDialogOf(14);
+    EXPECT_EQ(LoadedSignDialog()->Line1->toPlainText(), "Nord\nSud");
+    Click(LoadedSignDialog()->lblSave);
+    EXPECT_EQ(PendingAttribute.SignText, "Nord\r\nSud");
 
     PendingAttribute.ScriptNum = -5;
     OpenAttributeDialogOf(19);
@@ -207,9 +229,11 @@ TEST_F(AttributeDialogs, SoundFilesListedInProperCaseAndOnlySavingCloses) {
     Click(d->lblSave);
     EXPECT_EQ(LoadedSoundCellDialog(), nullptr);
     EXPECT_EQ(PendingAttribute.SoundFile, "Aucun");
-    // A list of a window that is not loaded is left alone.
+    // A list of a window that is not loaded is left alone: nothing is made for it.
     ListSoundFiles("SFX", 4);
     ListSoundFiles("SFX", 9);
+    EXPECT_EQ(LoadedWindow("frmItemEditor"), nullptr);
+    EXPECT_EQ(LoadedSoundCellDialog(), nullptr);
 }
 
 TEST_F(AttributeDialogs, LevelAndQuestBlocksWriteTheirBarsAtOnceAndTheirTextOnSave) {

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(EmoticonEditor, CommandBoxAlwaysBeginsWithASlash) {
-    FillEmoticonEditor();
+    FillEmoticonEditor(EditIndex - 1);
     EXPECT_EQ(Command(), "/rire");
     struct Case {
         const char* typed;
@@ -63,7 +63,7 @@ TEST_F(EmoticonEditor, CommandBoxAlwaysBeginsWithASlash) {
 }
 
 TEST_F(EmoticonEditor, SaveWritesTheIniFileSendsAndAsksForTheListAgain) {
-    FillEmoticonEditor();
+    FillEmoticonEditor(EditIndex - 1);
     Window().scrlEmoticon->setValue(6);
     Window().txtCommand->setText("/danse");
     test::SentMessages sent;
@@ -76,7 +76,7 @@ TEST_F(EmoticonEditor, SaveWritesTheIniFileSendsAndAsksForTheListAgain) {
 
 TEST_F(EmoticonEditor, ASlashAloneStoresNoCommandAndIsNeverADuplicate) {
     Emoticons[7].Command = ""; // another emoticon without command
-    FillEmoticonEditor();
+    FillEmoticonEditor(EditIndex - 1);
     Window().txtCommand->setText("/");
     test::SentMessages sent;
     Click(Window().save.icon);
@@ -86,7 +86,7 @@ TEST_F(EmoticonEditor, ASlashAloneStoresNoCommandAndIsNeverADuplicate) {
 }
 
 TEST_F(EmoticonEditor, AnotherEmoticonsCommandIsRefusedItsOwnIsNot) {
-    FillEmoticonEditor();
+    FillEmoticonEditor(EditIndex - 1);
     Window().txtCommand->setText("/pleure");
     {
         test::SentMessages sent;
@@ -106,7 +106,7 @@ TEST_F(EmoticonEditor, AnotherEmoticonsCommandIsRefusedItsOwnIsNot) {
 
 TEST_F(EmoticonEditor, PictureOutsideTheBarIsBroughtIntoRangeAndThePreviewCyclesTwelveFrames) {
     Emoticons[4].Pic = 40;
-    FillEmoticonEditor();
+    FillEmoticonEditor(EditIndex - 1);
     EXPECT_EQ(Window().scrlEmoticon->value(), MaxEmoticons);
     EXPECT_EQ(FromQString(Window().lblEmoticon->text()), "8");
     Window().Frame = 12;
@@ -115,7 +115,7 @@ TEST_F(EmoticonEditor, PictureOutsideTheBarIsBroughtIntoRangeAndThePreviewCycles
 }
 
 TEST_F(EmoticonEditor, CloseBoxCancelsAndAsksForTheListAgain) {
-    FillEmoticonEditor();
+    FillEmoticonEditor(EditIndex - 1);
     test::SentMessages sent;
     Window().close();
     QApplication::processEvents();
@@ -150,7 +150,7 @@ TEST(SoundList, ListsTheWaveFilesInProperCaseAfterAucun) {
 }
 
 TEST_F(ArrowEditor, PictureAndRangeOfZeroOpenAsOneAndSaveSendsTheWholeRecord) {
-    FillArrowEditor();
+    FillArrowEditor(EditIndex);
     frmEditArrows& w = Window();
     EXPECT_EQ(ArrowTemplates[5].Pic, 1);
     EXPECT_EQ(ArrowTemplates[5].Range, 1);
@@ -176,7 +176,7 @@ TEST_F(ArrowEditor, PictureAndRangeOfZeroOpenAsOneAndSaveSendsTheWholeRecord) {
 
 TEST_F(ArrowEditor, ASoundTheFolderNoLongerHoldsIsKept) {
     ArrowTemplates[5].Sound = "ancien.wav";
-    FillArrowEditor();
+    FillArrowEditor(EditIndex);
     EXPECT_EQ(Window().lstSound->currentItem(), nullptr);
     test::SentMessages sent;
     Click(Window().save.icon);
@@ -185,7 +185,7 @@ TEST_F(ArrowEditor, ASoundTheFolderNoLongerHoldsIsKept) {
 
 TEST_F(ArrowEditor, CancelAndTheCloseBoxSendNothing) {
     for (bool closeBox : {false, true}) {
-        FillArrowEditor();
+        FillArrowEditor(EditIndex);
         test::SentMessages sent;
         if (closeBox) {
             Window().close();

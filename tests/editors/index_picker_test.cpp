@@ -276,37 +276,37 @@ TEST_F(IndexPicker, EditorClosesAskForTheListOnceWhereTheirKindDoes) {
         {"item", CloseItemEditor,
          [] {
              EditIndex = 2;
-             FillItemEditor();
+             FillItemEditor(EditIndex);
          },
          {"REQUESTEDITITEM|$"}, [] { return LoadedItemEditor() == nullptr; }},
         {"npc", CloseNpcEditor,
          [] {
              EditIndex = 2;
-             FillNpcEditor();
+             FillNpcEditor(EditIndex);
          },
          {"REQUESTEDITNPC|$"}, [] { return LoadedNpcEditorWindow() == nullptr; }},
         {"spell", CloseSpellEditor,
          [] {
              EditIndex = 2;
-             FillSpellEditor();
+             FillSpellEditor(EditIndex);
          },
          {"REQUESTEDITSPELL|$"}, [] { return LoadedSpellEditorWindow() == nullptr; }},
         {"shop", CloseShopEditor,
          [] {
              EditIndex = 2;
-             FillShopEditor();
+             FillShopEditor(EditIndex);
          },
          {}, [] { return LoadedShopEditor() == nullptr; }},
         {"emoticon", CloseEmoticonEditor,
          [] {
              EditIndex = 1;
-             FillEmoticonEditor();
+             FillEmoticonEditor(EditIndex - 1);
          },
          {"REQUESTEDITEMOTICON|$"}, [] { return LoadedEmoticonEditorWindow() == nullptr; }},
         {"arrow", CloseArrowEditor,
          [] {
              EditIndex = 5;
-             FillArrowEditor();
+             FillArrowEditor(EditIndex);
          },
          {}, [] { return LoadedArrowEditorWindow() == nullptr; }},
     };

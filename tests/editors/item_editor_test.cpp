@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_F(ItemEditor, AWeaponSavesEveryFieldOfItsGroups) {
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     frmItemEditor& w = Window();
     EXPECT_EQ(FromQString(w.lblStrength->text()), "Dommage :");
     EXPECT_EQ(w.ScrollPaperdoll->maximum(), 500);
@@ -121,7 +121,7 @@ TEST_F(ItemEditor, AWeaponSavesEveryFieldOfItsGroups) {
 
 TEST_F(ItemEditor, TheTypeChoosesTheGroupsShown) {
     ItemTemplates[7].Type = 2; // armour with a projectile
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     frmItemEditor& w = Window();
     EXPECT_FALSE(w.fraEquipment->isHidden());
     EXPECT_FALSE(w.fraAttributes->isHidden());
@@ -158,11 +158,11 @@ TEST_F(ItemEditor, ValuesOutsideTheirBarsAreBroughtIntoRange) {
     r.Paperdoll = 1;
     r.PaperdollPic = 900;
     r.Type = 250; // not a listed type
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     frmItemEditor& w = Window();
     EXPECT_EQ(w.cmbType->currentIndex(), -1);
     r.Type = 3;
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     EXPECT_EQ(r.Data1, 0);
     EXPECT_EQ(r.ClassReq, 0);
     EXPECT_EQ(w.ValueText(w.scrlDurability), "0");
@@ -176,11 +176,11 @@ TEST_F(ItemEditor, ValuesOutsideTheirBarsAreBroughtIntoRange) {
     // A technique number beyond the table and a photo number beyond 100 stop at the last one.
     r.Type = 12;
     r.Data1 = MaxSpells + 40;
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     EXPECT_EQ(w.scrlSpell->value(), MaxSpells);
     r.Type = 19;
     r.Data1 = 400;
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     EXPECT_EQ(w.HScroll2->value(), 100);
 }
 
@@ -189,7 +189,7 @@ TEST_F(ItemEditor, EachKindOfTypeWritesItsOwnFields) {
     ItemTemplates[7] = Weapon();
     ItemTemplates[7].Type = 5;
     ItemTemplates[7].Data1 = 70;
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     Save();
     ItemTemplate r = ItemTemplates[7];
     EXPECT_EQ(r.Data1, 70);
@@ -203,7 +203,7 @@ TEST_F(ItemEditor, EachKindOfTypeWritesItsOwnFields) {
     ItemTemplates[7] = Weapon();
     ItemTemplates[7].Type = 12;
     ItemTemplates[7].Data1 = 3;
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     EXPECT_EQ(FromQString(Window().lblSpellName->text()), "Soin");
     Save();
     EXPECT_EQ(ItemTemplates[7].Data1, 3);
@@ -212,7 +212,7 @@ TEST_F(ItemEditor, EachKindOfTypeWritesItsOwnFields) {
     // Key: the Data fields travel as received.
     ItemTemplates[7] = Weapon();
     ItemTemplates[7].Type = 10;
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     Save();
     EXPECT_EQ(ItemTemplates[7].Data1, 12);
     EXPECT_EQ(ItemTemplates[7].Data2, 13);
@@ -223,7 +223,7 @@ TEST_F(ItemEditor, EachKindOfTypeWritesItsOwnFields) {
     ItemTemplates[7] = Weapon();
     ItemTemplates[7].Type = 18;
     ItemTemplates[7].Text1 = "Cher Yann,\r\nA bient\xF4t";
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     EXPECT_EQ(FromQString(Window().Text1->toPlainText()), "Cher Yann,\nA bient\xF4t");
     Save();
     EXPECT_EQ(ItemTemplates[7].Data1, 1);
@@ -234,7 +234,7 @@ TEST_F(ItemEditor, EachKindOfTypeWritesItsOwnFields) {
     ItemTemplates[7].Type = 13;
     ItemTemplates[7].Data1 = 40;
     ItemTemplates[7].Data2 = 1;
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     Window().disp->setChecked(false);
     Save();
     EXPECT_EQ(ItemTemplates[7].Data1, 40);
@@ -242,7 +242,7 @@ TEST_F(ItemEditor, EachKindOfTypeWritesItsOwnFields) {
 }
 
 TEST_F(ItemEditor, TheIconPickerCountsTheScrolledRows) {
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     frmItemEditor& w = Window();
     EXPECT_EQ(EditorIconCol, 3);
     EXPECT_EQ(EditorIconRow, 2);
@@ -262,7 +262,7 @@ TEST_F(ItemEditor, TheIconPickerCountsTheScrolledRows) {
 TEST_F(ItemEditor, TheColourChooserAndTheSoundList) {
     ScriptedDialogs dialogs;
     dialogs.colourAnswers = {std::nullopt, 0x00FF8000u};
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     frmItemEditor& w = Window();
     w.coulr_Click(); // cancelled
     EXPECT_EQ(w.SwatchTag(), 0x0000FF);
@@ -278,7 +278,7 @@ TEST_F(ItemEditor, TheColourChooserAndTheSoundList) {
 
     // A sound the folder does not hold is kept.
     ItemTemplates[7].Sound = "lointain.wav";
-    FillItemEditor();
+    FillItemEditor(EditIndex);
     Save();
     EXPECT_EQ(ItemTemplates[7].NameColour, 0x0000FF);
     EXPECT_EQ(ItemTemplates[7].Sound, "lointain.wav");
@@ -286,7 +286,7 @@ TEST_F(ItemEditor, TheColourChooserAndTheSoundList) {
 
 TEST_F(ItemEditor, CancellingAsksForTheListOnceAndWritesNothing) {
     for (bool byCloseBox : {false, true}) {
-        FillItemEditor();
+        FillItemEditor(EditIndex);
         Window().txtName->setText("Autre");
         SentMessages sent;
         if (byCloseBox) {

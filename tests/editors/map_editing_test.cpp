@@ -2,6 +2,7 @@
 // erasing, every attribute placement (a table), the map-wide operations and their questions, the
 // palette selection from presses and drags, and the one-step backup file.
 #include "core/game_view_mouse.h"
+#include "editors/frmEditeurQuetes.h"
 #include "core/limits.h"
 #include "core/map_cache.h"
 #include "core/play_state.h"
@@ -44,10 +45,11 @@ protected:
         ResetPaletteFrameSize();
         ShiftHeld = false;
         PathPointPick = nullptr;
-        QuestPointPick = nullptr;
         PathPickMode = EditingQuests = false;
     }
     void TearDown() override {
+        PathPointPick = nullptr;
+        QuestPointPick = PickQuestPoint; // as the assembly installs it
         MapEditing = false;
         LayerMode = false;
         ShowAttributeLetters = false;
@@ -351,6 +353,7 @@ TEST_F(MapEditing_, BackupIsWrittenBeforeEachPressAndRestoresOneStep) {
     EXPECT_EQ(MapBackupFileName(2), "Maps/map2BACKUP.ztc");
     EXPECT_EQ(MapBackupFileName(-4), "Maps/map-4BACKUP.ztc");
     ASSERT_TRUE(WriteMapCache(2));
+    const std::vector<uint8_t> cache = *ReadAppFile("Maps/map2.ztc");
 
     // Restore without a backup does nothing.
     EXPECT_FALSE(RestoreMapBackup());
@@ -372,7 +375,7 @@ TEST_F(MapEditing_, BackupIsWrittenBeforeEachPressAndRestoresOneStep) {
     ASSERT_TRUE(RestoreMapBackup());
     EXPECT_EQ(Cell(0, 0).Ground, 1);
     EXPECT_EQ(Cell(1, 0).Ground, 0);
-    EXPECT_EQ(*ReadAppFile("Maps/map2.ztc"), *file) << "the cache now holds the restored state";
+    EXPECT_EQ(*ReadAppFile("Maps/map2.ztc"), cache) << "the cache keeps the map as the server sent it";
     ASSERT_TRUE(RestoreMapBackup());
     EXPECT_EQ(Cell(0, 0).Ground, 1);
 

@@ -229,8 +229,9 @@ TEST_F(MapEditorWindows, SaveAndQuitSendsTheWholeMapAndRemovesTheBackup) {
     EXPECT_FALSE(FileExistsInAppFolder("Maps/map2BACKUP.ztc"));
 }
 
-TEST_F(MapEditorWindows, QuitWithoutSavingDropsTheEditsButKeepsARestoredState) {
+TEST_F(MapEditorWindows, QuitWithoutSavingDropsTheEditsAndTheRestoredState) {
     ASSERT_TRUE(WriteMapCache(2));
+    const std::string cache = dir.Read("Maps/map2.ztc");
     OpenMapEditor();
     frmMapEditor& editor = MapEditorWindow();
     PaletteCol = 5;
@@ -249,8 +250,9 @@ TEST_F(MapEditorWindows, QuitWithoutSavingDropsTheEditsButKeepsARestoredState) {
     dialogs.messageAnswers = {MsgResult::Yes};
     QuitMapEditorWithoutSaving();
     EXPECT_FALSE(MapEditing);
-    EXPECT_EQ(Cell(0).Ground, 5) << "the restore went into the cache file";
+    EXPECT_EQ(Cell(0).Ground, 0) << "the restored edit was never sent: dropped too";
     EXPECT_EQ(Cell(1).Ground, 0) << "the unsent edit is dropped";
+    EXPECT_EQ(dir.Read("Maps/map2.ztc"), cache) << "the cache file is as the server sent it";
     EXPECT_EQ(LoadedMapEditorWindow(), nullptr);
     EXPECT_EQ(LoadedLayerToolbar(), nullptr);
     EXPECT_EQ(LoadedAttributeWindow(), nullptr);
@@ -260,7 +262,21 @@ TEST_F(MapEditorWindows, QuitWithoutSavingDropsTheEditsButKeepsARestoredState) {
     // Reopened: the restore does nothing until the next click.
     OpenMapEditor();
     Click(MapEditorWindow().Retour);
-    EXPECT_EQ(Cell(0).Ground, 5);
+    EXPECT_EQ(Cell(0).Ground, 0);
+}
+
+TEST_F(MapEditorWindows, TheWindowKeepsThePaletteWidthAndGrowsNoTallerThanThePalette) {
+    OpenMapEditor();
+    frmMapEditor& editor = MapEditorWindow();
+    const int wide = editor.width();
+    const int tallest = editor.picBackSelect->height() + 53;
+    editor.resize(wide + 300, tallest + 400);
+    EXPECT_EQ(editor.width(), wide);
+    EXPECT_EQ(editor.height(), tallest);
+    editor.resize(wide, tallest - 100);
+    EXPECT_EQ(editor.height(), tallest - 100);
+    EXPECT_EQ(editor.picBack->height(), tallest - 100 - 53) << "the viewport takes the rest";
+    EXPECT_EQ(editor.picBackSelect->height(), tallest - 53) << "the palette picture keeps its height";
 }
 
 TEST_F(MapEditorWindows, AttributeChooserSelectsCodesOpensDialogsAndEditsCells) {

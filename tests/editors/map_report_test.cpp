@@ -46,6 +46,7 @@ protected:
         RegisterAdminHandlers();
         LocalSlot = 1;
         Characters[1].Map = 5;
+        StorePlayerAccess(1, 2); // the map list opens from access 2
         CopiedMap = 0;
         for (int32_t m = 1; m <= MaxMaps; ++m)
             WorldMaps[m].Name = FitText("Carte " + std::to_string(m), 40);
@@ -122,18 +123,26 @@ TEST_F(MapReport, CopyTakesOnlyTheMapTheAdministratorStandsOn) {
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
-TEST_F(MapReport, PasteSendsTheCurrentMapUnderTheChosenNumber) {
+TEST_F(MapReport, PasteSendsTheCopiedMapUnderTheChosenNumber) {
     Select(4);
     List().Copy_Click();
     Characters[1].Map = 9; // warped since the copy
     Select(11);
+    // Standing elsewhere, the upload would send map 9 as map 12: refused before the question.
+    List().Paste_Click();
+    EXPECT_TRUE(sent.messages.empty());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(Bubble(), "Tu dois te trouver sur la map que tu souhaites copi\xE9"
+                        "e.");
+
+    Characters[1].Map = 5; // back on the copied map
     dialogs.messageAnswers = {MsgResult::No, MsgResult::Yes};
     List().Paste_Click();
     EXPECT_TRUE(sent.messages.empty());
     List().Paste_Click();
     ASSERT_EQ(sent.messages.size(), 1u);
     const std::string message = sent.Take().front();
-    EXPECT_EQ(message.rfind("MAPDATA|12|Carte 9|", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("MAPDATA|12|Carte 5|", 0), 0u) << message;
     EXPECT_EQ(dialogs.shown[1].text, "Veux-tu vraiment \xE9"
                                      "craser cette MAP?");
     EXPECT_EQ(dialogs.shown[1].title, "Demande");
@@ -146,10 +155,40 @@ TEST_F(MapReport, PasteSendsTheCurrentMapUnderTheChosenNumber) {
     std::vector<std::string> names(13);
     names[0] = "mapreport";
     Dispatch(names);
-    CopiedMap = 9;
+    CopiedMap = 5;
     List().Paste_Click();
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(MapReport, AWarpDuringThePasteQuestionStopsThePaste) {
+    Select(4);
+    List().Copy_Click();
+    Select(11);
+    // A box that answers Yes after a warp came in while it was open.
+    struct WarpedMeanwhile final : DialogProvider {
+        MsgResult MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
+            Characters[1].Map = 9;
+            return MsgResult::Yes;
+        }
+        std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+            return std::nullopt;
+        }
+        std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
+    } warped;
+    SetDialogProvider(&warped);
+    List().Paste_Click();
+    SetDialogProvider(&dialogs);
+    EXPECT_TRUE(sent.messages.empty());
+}
+
+TEST_F(MapReport, TheListDoesNotOpenBelowItsAccessLevel) {
+    UnloadMapReportWindow();
+    StorePlayerAccess(1, 1);
+    std::vector<std::string> message{"mapreport"};
+    message.resize(13);
+    Dispatch(message);
+    EXPECT_EQ(LoadedMapReportWindow(), nullptr);
 }
 
 TEST_F(MapReport, SavedPropertiesTravelWithTheMap) {

@@ -34,13 +34,17 @@ protected:
         EditIndex = 3;
         EditingNpcs = true;
         ItemTemplates[30].Name = FitText("Epee", 20);
-        ItemTemplates[30].NameColour = 12;
+        ItemTemplates[30].NameColour = 0x0000FF; // red: the chooser's colour numbers are 0x00BBGGRR
         ItemTemplates[34].Name = FitText("Pain", 20);
-        ItemTemplates[34].NameColour = 99; // not a colour of the table
+        ItemTemplates[34].NameColour = 0xFF8000;
         ShopTemplates[4].Name = FitText("Forge", 20);
         QuestTemplates[11].Name = FitText("  Le loup", kQuestNameWidth);
     }
-    void TearDown() override { UnloadNpcEditor(); }
+    void TearDown() override {
+        UnloadNpcEditor();
+        LastFacePicture = savedFaces;
+    }
+    const int32_t savedFaces = LastFacePicture;
 
     // A quest giver whose fields all differ where they can.
     static NpcTemplate QuestGiver() {
@@ -62,7 +66,7 @@ protected:
 
     frmNpcEditor& Open(const NpcTemplate& r) {
         NpcTemplates[EditIndex] = r;
-        FillNpcEditor();
+        FillNpcEditor(EditIndex);
         return *LoadedNpcEditorWindow();
     }
     static void Choose(frmNpcEditor& w, int behaviour) {
@@ -97,7 +101,7 @@ TEST_F(NpcEditor, TheFillShowsTheRecordInItsLabels) {
     EXPECT_EQ(Shown(w.lblQuestName[0]), "Le loup");
     EXPECT_EQ(Shown(w.lblQuestName[1]), "aucune");
     EXPECT_EQ(Shown(w.lblItemName[0]), "Epee");
-    EXPECT_EQ(w.lblItemName[0]->palette().color(QPalette::WindowText), QColor::fromRgb(QBColor(12)));
+    EXPECT_EQ(w.lblItemName[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Shown(w.lblItemName[1]), "");
     EXPECT_EQ(Shown(w.lblItemName[2]), ""); // item 36 has no name
     EXPECT_EQ(Shown(w.lblArrow), "Num\xE9ro de la fl\xE8" "che : 42");
@@ -108,11 +112,10 @@ TEST_F(NpcEditor, TheFillShowsTheRecordInItsLabels) {
     w.bloquequete[1]->setChecked(true);
     EXPECT_TRUE(w.scrlbloquequete[1]->isEnabled());
 
-    // An item whose colour number is outside the table shows its name in the window's colour.
+    // Any chooser colour shows, not only the sixteen of the chat table.
     w.scrlNum[0]->setValue(34);
     EXPECT_EQ(Shown(w.lblItemName[0]), "Pain");
-    EXPECT_EQ(w.lblItemName[0]->palette().color(QPalette::WindowText),
-              w.palette().color(QPalette::WindowText));
+    EXPECT_EQ(w.lblItemName[0]->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0xFF));
 }
 
 TEST_F(NpcEditor, EachBehaviourShowsItsGroupsAndTicksInvincibleForTheNonAttackers) {
@@ -214,6 +217,33 @@ TEST_F(NpcEditor, ValuesOutsideTheBarsComeIntoRangeAndAnUnknownBehaviourIsKept) 
     EXPECT_EQ(NpcTemplates[3].ProjectileNum, 1);
     EXPECT_EQ(NpcTemplates[3].Sprite, 1000);
     EXPECT_EQ(NpcTemplates[3].Drops[1].Value, 10000);
+}
+
+TEST_F(NpcEditor, AFaceWithoutAPictureHereIsSavedAsItWasUntilTheBarMoves) {
+    NpcTemplate r = QuestGiver();
+    r.Face = 350;
+    frmNpcEditor& w = Open(r);
+    EXPECT_EQ(w.scrollface->value(), 40) << "shown at the nearest end";
+    SaveNpcEditor();
+    EXPECT_EQ(NpcTemplates[3].Face, 350);
+
+    // Refilled with another NPC: its own face, not the previous one's.
+    r.Face = 7;
+    Open(r);
+    r.Face = 350;
+    frmNpcEditor& again = Open(r);
+    again.scrollface->setValue(12);
+    SaveNpcEditor();
+    EXPECT_EQ(NpcTemplates[3].Face, 12) << "a face chosen on the bar is saved";
+}
+
+TEST_F(NpcEditor, TheDialogueKeepsItsLineBreaks) {
+    NpcTemplate r = QuestGiver();
+    r.AttackSay = "Bonjour $\r\nVa-t'en";
+    frmNpcEditor& w = Open(r);
+    EXPECT_EQ(w.txtAttackSay->toPlainText(), QString("Bonjour $\nVa-t'en"));
+    SaveNpcEditor();
+    EXPECT_EQ(NpcTemplates[3].AttackSay, "Bonjour $\r\nVa-t'en");
 }
 
 TEST_F(NpcEditor, ASellerKeepsItsShopAndShowsItsName) {

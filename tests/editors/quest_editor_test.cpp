@@ -1,11 +1,19 @@
 // The quest editor: what a fill shows, what a save sends, the steps written as the bars move, the
 // type choice clearing the requirements, the dungeon pick, and the refusals.
 #include "core/definitions.h"
+#include "core/graphics_counts.h"
 #include "core/fixed_text.h"
 #include "core/game_view_mouse.h"
 #include "core/limits.h"
 #include "editors/editing_exchange.h"
 #include "editors/frmEditeurQuetes.h"
+#include "editors/frmMapEditor.h"
+#include "net/map_upload.h"
+#include "core/camera.h"
+#include "core/play_state.h"
+#include "core/player_table.h"
+#include "core/world_map.h"
+#include "panels/frmQuorin.h"
 #include "platform/text_encoding.h"
 #include "support/scripted_dialogs.h"
 #include "support/sent_messages.h"
@@ -34,6 +42,7 @@ protected:
         QuestPickMode = false;
         EditingQuests = true;
         EditIndex = 2;
+        LastFacePicture = 0; // no face pictures found
         QuestTemplate& q = QuestTemplates[2];
         q.Name = FitText("Chasse", kQuestNameWidth);
         q.Type = 4;
@@ -57,7 +66,11 @@ protected:
         q.FinalText = "Bravo";
         q.Face = 0;
     }
-    void TearDown() override { UnloadQuestEditor(); }
+    void TearDown() override {
+        UnloadQuestEditor();
+        LastFacePicture = savedFaces;
+    }
+    const int32_t savedFaces = LastFacePicture;
 
     static frmEditeurQuetes& Window() { return *LoadedQuestEditorWindow(); }
     static std::string Caption(QLabel* l) { return FromQString(l->text()); }
@@ -74,7 +87,7 @@ protected:
 };
 
 TEST_F(QuestEditor, KillQuestShowsItsGroupMirrorsTheStepAndSavesTheWholeRecord) {
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(FromQString(w.windowTitle()), "Editeur de Qu\xEAtes : 2");
     EXPECT_TRUE(w.Init);
@@ -124,7 +137,7 @@ TEST_F(QuestEditor, ValuesOutsideTheirBarsAreBroughtIntoRange) {
     q.RewardItem1 = 0;
     q.RewardQty2 = 2000;
     q.Face = 50;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(w.tempr[1]->value(), 1800);
     EXPECT_EQ(w.indo->value(), kQuestStepCount);
@@ -137,7 +150,7 @@ TEST_F(QuestEditor, ValuesOutsideTheirBarsAreBroughtIntoRange) {
 
 TEST_F(QuestEditor, ChoosingATypeOnceOpenClearsTheRequirementsButTheFillDoesNot) {
     QuestTemplates[2].Type = 2;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(QuestTemplates[2].Target1, 3);
     EXPECT_EQ(QuestTemplates[2].NpcReply, "reply");
@@ -157,7 +170,7 @@ TEST_F(QuestEditor, ChoosingATypeOnceOpenClearsTheRequirementsButTheFillDoesNot)
 
 TEST_F(QuestEditor, DungeonEndIsPickedOnTheGameViewAndSaved) {
     QuestTemplates[2].Type = 5;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(FromQString(w.xd->text()), "3");
     w.defxy->click();
@@ -175,6 +188,31 @@ TEST_F(QuestEditor, DungeonEndIsPickedOnTheGameViewAndSaved) {
     EXPECT_FALSE(EditorHooks().QuestPositionPicked); // gone with the window
 }
 
+// With the map editor open while the quests are edited, a press on the real game view fills the
+// open quest editor with the tile and the map, edits nothing and leaves the main window in view.
+TEST_F(QuestEditor, APressOnTheGameViewWhileTheMapEditorIsOpenPicksTheQuestPoint) {
+    LocalSlot = 1;
+    StorePlayerName(1, "Moi");
+    Characters[1].Map = 2;
+    WorldMaps[2].Cells.Resize(MaxMapX, MaxMapY);
+    CameraTileX = CameraTileY = 0;
+    FillQuestEditor(EditIndex);
+    Window().hide();
+    OpenMapEditor();
+    frmQuorin& main = MainGameWindow();
+    main.show();
+    main.picScreen_MouseDown(1, 0, 4 * 32 + 5, 6 * 32 + 5);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(FromQString(Window().xd->text()), "4");
+    EXPECT_EQ(FromQString(Window().yd->text()), "6");
+    EXPECT_EQ(FromQString(Window().carted->text()), "2");
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(WorldMaps[2].Cell(4, 6).Ground, 0);
+    UnloadMapEditorWindows();
+    MapEditing = false;
+    UnloadMainGameWindow();
+}
+
 TEST_F(QuestEditor, DungeonCoordinatesAbove30AreRefusedWhateverTheType) {
     struct Case {
         const char* x;
@@ -188,7 +226,7 @@ TEST_F(QuestEditor, DungeonCoordinatesAbove30AreRefusedWhateverTheType) {
                                "Veuillez mettre des coordonn\xE9"
                                "es en Y en chiffre et inf\xE9rieur \xE0 30"}}) {
         QuestTemplates[2].Type = 3;
-        FillQuestEditor();
+        FillQuestEditor(EditIndex);
         frmEditeurQuetes& w = Window();
         w.xd->setText(c.x);
         w.yd->setText(c.y);
@@ -202,7 +240,7 @@ TEST_F(QuestEditor, DungeonCoordinatesAbove30AreRefusedWhateverTheType) {
 }
 
 TEST_F(QuestEditor, ExperienceMustBeANumberThatFitsTheRecord) {
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     const std::string message = "Les points d'exp\xE9riences doivent \xEAtre en chiffre!";
     w.rexp->clear();
@@ -220,7 +258,7 @@ TEST_F(QuestEditor, ExperienceMustBeANumberThatFitsTheRecord) {
 
 TEST_F(QuestEditor, BlankQuestIsResetBeforeItIsShown) {
     QuestTemplates[2].Name = FitText("", kQuestNameWidth);
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     const QuestTemplate& q = QuestTemplates[2];
     EXPECT_EQ(q.Type, 0);
     EXPECT_EQ(q.RewardExp, 0);
@@ -231,7 +269,7 @@ TEST_F(QuestEditor, BlankQuestIsResetBeforeItIsShown) {
 
 TEST_F(QuestEditor, UnknownTypeIsKeptWithItsTargets) {
     QuestTemplates[2].Type = 9;
-    FillQuestEditor();
+    FillQuestEditor(EditIndex);
     EXPECT_EQ(Window().tpe->currentRow(), -1);
     test::SentMessages sent;
     Click(Window().save.caption);
@@ -243,7 +281,7 @@ TEST_F(QuestEditor, UnknownTypeIsKeptWithItsTargets) {
 
 TEST_F(QuestEditor, CancelAndTheCloseBoxSendNothing) {
     for (bool closeBox : {false, true}) {
-        FillQuestEditor();
+        FillQuestEditor(EditIndex);
         Window().defxy->click();
         test::SentMessages sent;
         if (closeBox) {

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(ShopEditor, FillListsEveryTradeLineAndTheRepairSettings) {
-    FillShopEditor();
+    FillShopEditor(EditIndex);
     frmShopEditor& w = Window();
     ASSERT_EQ(w.lstTradeItem->count(), kShopTradeLineCount);
     EXPECT_EQ(Line(0), "1 : 3 Epee pour 40 Or");
@@ -72,13 +72,13 @@ TEST_F(ShopEditor, FillListsEveryTradeLineAndTheRepairSettings) {
     // A repair item outside the list selects nothing.
     for (int32_t fixItem : {-1, MaxItems + 1}) {
         ShopTemplates[7].FixItem = fixItem;
-        FillShopEditor();
+        FillShopEditor(EditIndex);
         EXPECT_EQ(w.cmbItemFix->currentIndex(), -1) << fixItem;
     }
 }
 
 TEST_F(ShopEditor, UpdatingALineRewritesTheLocalRecordAndSelectsTheFirstLineAgain) {
-    FillShopEditor();
+    FillShopEditor(EditIndex);
     frmShopEditor& w = Window();
     test::SentMessages sent;
 
@@ -108,7 +108,7 @@ TEST_F(ShopEditor, UpdatingALineRewritesTheLocalRecordAndSelectsTheFirstLineAgai
 }
 
 TEST_F(ShopEditor, SaveSendsTheWholeShopThenAsksForTheList) {
-    FillShopEditor();
+    FillShopEditor(EditIndex);
     frmShopEditor& w = Window();
     w.txtName->setText("Forge neuve");
     w.txtLeaveSay->setText(ToQString("\xC0 bient\xF4t"));
@@ -128,7 +128,7 @@ TEST_F(ShopEditor, SaveSendsTheWholeShopThenAsksForTheList) {
 
 TEST_F(ShopEditor, AShopThatDoesNotRepairSavesNoRepairItem) {
     ShopTemplates[7].FixesItems = 0;
-    FillShopEditor();
+    FillShopEditor(EditIndex);
     EXPECT_TRUE(Window().cmbItemFix->isHidden());
     EXPECT_EQ(Window().cmbItemFix->currentIndex(), 9);
     SaveShopEditor();
@@ -138,7 +138,7 @@ TEST_F(ShopEditor, AShopThatDoesNotRepairSavesNoRepairItem) {
 
 TEST_F(ShopEditor, CancellingSendsNothingAndKeepsTheUpdatedLines) {
     for (bool byCloseBox : {false, true}) {
-        FillShopEditor();
+        FillShopEditor(EditIndex);
         frmShopEditor& w = Window();
         w.txtName->setText("Autre");
         w.lstTradeItem->setCurrentRow(0);

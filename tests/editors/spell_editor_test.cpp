@@ -55,7 +55,7 @@ protected:
     }
     frmSpellEditor& Open(const SpellTemplate& r) {
         SpellTemplates[EditIndex] = r;
-        FillSpellEditor();
+        FillSpellEditor(EditIndex);
         return *LoadedSpellEditorWindow();
     }
     static void Choose(frmSpellEditor& w, int type) {

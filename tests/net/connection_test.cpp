@@ -138,6 +138,22 @@ TEST(Connection, ConnectGivesUpAfterThreeSeconds) {
     EXPECT_LE(clock.Now() - t0, 3002u);
 }
 
+TEST(Connection, APortOutsideItsRangeNamesNoServer) {
+    InitTcpSettings();
+    tools::ScriptedServer server;
+    ASSERT_TRUE(server.Listen("127.0.13.8", 31308));
+    Socket().RemoteHost = "127.0.13.8";
+    // These would wrap onto the listening port as 16-bit numbers.
+    for (int port : {31308 + 65536, 31308 - 65536}) {
+        SCOPED_TRACE(port);
+        Socket().RemotePort = port;
+        FakeClock clock;
+        EXPECT_FALSE(ConnectSocket());
+        EXPECT_EQ(server.Connections(), 0);
+    }
+    CloseSocket();
+}
+
 TEST(Connection, NothingIsSentOrHandledAfterTheReceptionError) {
     InitTcpSettings();
     ConnectedServer s("127.0.13.7", 31307);

@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         DialogGame::SetUp();
         StorePlayerName(2, "Zo");
+        StorePlayerAccess(LocalSlot, 1); // another player's inventory opens from access 1
     }
     // "playerinvcible" for player slot `slot`: currency 1 in inventory slot 2 (amount 500), item 3
     // in slot 5, the rest empty.
@@ -148,6 +149,14 @@ TEST_F(DialogMessages, HostileInventoryViewsTakeTheReceptionErrorPath) {
         EXPECT_EQ(InvItemOf(2, 5), 3);
         EXPECT_EQ(InvItemOf(2, 24), 0);
     }
+}
+
+TEST_F(DialogMessages, AnInventoryViewForAPlayerWithoutAccessIsIgnored) {
+    StorePlayerAccess(LocalSlot, 0);
+    Dispatch(InventoryView("2"));
+    EXPECT_FALSE(ReceptionFailed());
+    EXPECT_EQ(LoadedOtherInventoryWindow(), nullptr);
+    EXPECT_EQ(InvItemOf(2, 5), 0);
 }
 
 } // namespace

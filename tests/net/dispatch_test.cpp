@@ -146,7 +146,11 @@ TEST(Dispatch, EveryListedNameTakesAHandler) {
     const MessageName* names = MessageNames(count);
     for (size_t i = 0; i < count; ++i) {
         std::string_view name = names[i].name;
-        EXPECT_NO_THROW(SetMessageHandler(name, SetMessageHandler(name, {}))) << name;
+        MessageHandler installed = SetMessageHandler(name, {});
+        SetMessageHandler(name, installed);
+        // Only the three names no server sends in that spelling are left without a handler.
+        const bool unreached = name == "BANKPORT" || name == "avanceTP" || name == "avanceVQ";
+        EXPECT_EQ(static_cast<bool>(installed), !unreached) << name;
     }
     EXPECT_THROW(SetMessageHandler("nosuchmessage", {}), std::logic_error);
 }

@@ -6,6 +6,7 @@
 #include "core/definitions.h"
 #include "core/play_loop.h"
 #include "panels/enter_world.h"
+#include "panels/frmQuorin.h"
 #include "core/world_map.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -95,6 +96,19 @@ TEST_F(LoginMessages, PlainMsgCodesHideTheWaitBoxAndBringBackTheLogin) {
     Dispatch(Parts({"plainmsg", "", "1"}));
     EXPECT_TRUE(WaitBoxVisible());
     EXPECT_EQ(dialogs.shown.size(), 6u);
+}
+
+TEST_F(LoginMessages, PlainMsgHidesAVisibleGameWindowUnlessTheClientIsOutdated) {
+    frmQuorin& game = MainGameWindow();
+    game.show();
+    Dispatch(Parts({"plainmsg", "Serveur en maintenance", "2", ""}));
+    EXPECT_FALSE(game.isVisible());
+    EXPECT_TRUE(MainMenuWindow().isVisible());
+
+    game.show();
+    EXPECT_THROW(Dispatch(Parts({"plainmsg", "Mise a jour", "6"})), ProcessExit);
+    EXPECT_TRUE(game.isVisible());
+    UnloadMainGameWindow();
 }
 
 TEST_F(LoginMessages, OutdatedClientStartsTheUpdaterOrSaysItIsMissing) {

@@ -11,6 +11,7 @@
 #include "core/sound.h"
 #include "core/world_map.h"
 #include "net/dispatch.h"
+#include "platform/download.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -400,8 +403,10 @@ protected:
     static std::string AddressOf(const std::string& test) {
         static const char* const kTests[] = {"ACompleteValidAnswerReplacesTheCacheFile",
                                              "AFailedAnswerKeepsTheCacheFile",
-                                             "OnlyWebAddressesOfKnownMapsAreFetched"};
-        for (int i = 0; i < 3; ++i)
+                                             "OnlyWebAddressesOfKnownMapsAreFetched",
+                                             "MessagesArrivingDuringTheDownloadWaitForTheNewCache",
+                                             "ANestedDownloadWritesAFileOfItsOwn"};
+        for (int i = 0; i < 5; ++i)
             if (test == kTests[i]) return "127.0.19." + std::to_string(20 + i);
         ADD_FAILURE() << "no address for " << test;
         return "127.0.19.29";
@@ -476,6 +481,46 @@ TEST_F(MapDownload, OnlyWebAddressesOfKnownMapsAreFetched) {
     EXPECT_TRUE(http.requests.empty());
     EXPECT_EQ(dir.Read(MapCacheFileName(2)), old);
     EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Ancienne"); // still read from the cache
+}
+
+TEST_F(MapDownload, MessagesArrivingDuringTheDownloadWaitForTheNewCache) {
+    test::ConnectedServer s(address, 31921);
+    ASSERT_TRUE(s.ok());
+    http.Serve("/maps/map2.ztc", test::TinyHttpServer::Ok(served));
+    // Both messages in one write: the second is already there while the first downloads.
+    s.server.SendBytes(std::string("mapdown\0" "2\0", 10) + base + std::string("\0maps\0\0\xED", 8) +
+                       std::string("checkformap\0" "2\0" "2\0\xED", 17));
+    ASSERT_TRUE(test::PumpUntil([&] { return !s.server.ReceivedMessages().empty(); }));
+    EXPECT_EQ(http.requests, std::vector<std::string>{"/maps/map2.ztc"});
+    // Answered from the cache the download brought: revision 2 is held.
+    EXPECT_EQ(s.server.ReceivedMessages(), std::vector<std::string>{std::string("needmap\0no\0", 11)});
+    EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Nouvelle");
+}
+
+// A downloader that starts a second download of the same map from inside the first, as a nested
+// handler would, and notes the file each one writes.
+class NestingDownloader final : public Downloader {
+public:
+    DownloadResult Fetch(std::string_view address, const std::filesystem::path& target, int64_t) override {
+        targets.push_back(target);
+        if (targets.size() == 1) DownloadMapFile(2, address);
+        std::ofstream(target, std::ios::binary) << body;
+        return DownloadResult{true, 200, static_cast<int64_t>(body.size())};
+    }
+    std::string body;
+    std::vector<std::filesystem::path> targets;
+};
+
+TEST_F(MapDownload, ANestedDownloadWritesAFileOfItsOwn) {
+    NestingDownloader nesting;
+    nesting.body = served;
+    SetDownloader(&nesting);
+    EXPECT_TRUE(DownloadMapFile(2, base + "/map2.ztc"));
+    SetDownloader(nullptr);
+    ASSERT_EQ(nesting.targets.size(), 2u);
+    EXPECT_NE(nesting.targets[0], nesting.targets[1]);
+    EXPECT_EQ(dir.Read(MapCacheFileName(2)), served);
+    for (const auto& t : nesting.targets) EXPECT_FALSE(std::filesystem::exists(t)) << t;
 }
 
 } // namespace

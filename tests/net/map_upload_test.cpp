@@ -171,18 +171,23 @@ TEST_F(MapUpload, PasteUnderAnotherNumberSendsOnlyTheMapBetweenTwoNotices) {
 
 TEST_F(MapUpload, AMapChangedWhileTheMessageIsBuiltTravelsAsItWasWhenTheSaveBegan) {
     // The build yields after every cell; something handled then replaces the maps (a new limits
-    // message sizes the tables anew) and edits the map.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            SizeLimitTables();
-            WorldMaps[2].Cell(1, 1).Ground = 9999;
-        },
-        Qt::QueuedConnection);
-    SentMessages sent;
-    UploadMapAs(2);
-    EXPECT_EQ(WorldMaps[2].Cell(1, 1).Ground, 9999); // the change did happen during the build
-    EXPECT_EQ(EncodeNotation(sent.Only()), Expected(2));
+    // message sizes the tables anew, larger, smaller or the same) and edits the map.
+    for (long size : {1L, 3L, 0L}) {
+        SCOPED_TRACE(size);
+        SetUp();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [size] {
+                MaxMapX = MaxMapY = size;
+                SizeLimitTables();
+                WorldMaps[2].Cell(0, 0).Ground = 9999;
+            },
+            Qt::QueuedConnection);
+        SentMessages sent;
+        UploadMapAs(2);
+        EXPECT_EQ(WorldMaps[2].Cell(0, 0).Ground, 9999); // the change did happen during the build
+        EXPECT_EQ(EncodeNotation(sent.Only()), Expected(2));
+    }
 }
 
 } // namespace

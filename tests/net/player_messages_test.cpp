@@ -132,13 +132,17 @@ TEST_F(PlayerMessages, StateMessagesWriteTheirFields) {
          [] { return Characters[1].TargetPlayer == 0 && Characters[1].TargetNpc == 5; }},
         {"no target", {"target", "0", "0"},
          [] { return Characters[1].TargetPlayer == 0 && Characters[1].TargetNpc == 0; }},
+        {"again a player", {"target", "1", "4"}, [] { return Characters[1].TargetPlayer == 4; }},
+        {"unknown kind without a slot", {"target", "3"}, [] { return Characters[1].TargetPlayer == 4; }},
+        {"no target, sent without a slot", {"target", "0"},
+         [] { return Characters[1].TargetPlayer == 0 && Characters[1].TargetNpc == 0; }},
     };
     for (const Case& c : cases) {
         Dispatch(c.message);
         EXPECT_TRUE(c.holds()) << c.what;
     }
-    // Only the two real targets sounded.
-    EXPECT_EQ(sound.EffectNames(), (std::vector<std::string>{"pop2.wav", "pop2.wav"}));
+    // Only the real targets sounded.
+    EXPECT_EQ(sound.EffectNames(), (std::vector<std::string>{"pop2.wav", "pop2.wav", "pop2.wav"}));
 }
 
 TEST_F(PlayerMessages, TrainingCompletesAtTen) {
@@ -193,6 +197,12 @@ TEST_F(PlayerMessages, SheetShowsStatsWithTheWornBonusAndTheTraining) {
     EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreDEFENSE), 0);
     EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreENERGIE), 675); // 12: left as it was
     EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreVITESSE), 450); // 2.5: left as it was
+
+    // Totals are numbers: a fraction stays, and one beyond 32 bits is no overflow.
+    Dispatch({"playerstatspacket", "25.5", "2147483648", "8.25", "6", "200", "50", "9", "4", "0", "12", "2.5"});
+    EXPECT_EQ(sheet.lblSTR->text(), "20.5 (+5)");
+    EXPECT_EQ(sheet.lblDEF->text(), "2147483651 (-3)");
+    EXPECT_EQ(sheet.lblSPEED->text(), "8.25");
 
     Dispatch({"updateforce", "7"});
     EXPECT_EQ(FraInfo::BarWidthTwips(sheet.barreFORCE), 900); // below 10 the bar stays

@@ -7,6 +7,11 @@
 #include "platform/process.h"
 #include "platform/text_encoding.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
 namespace client {
 namespace {
 
@@ -145,6 +150,28 @@ TEST_F(ShopTest, TradeFillsTheOffersInItsFieldOrder) {
     TestExitGuard exit;
     EXPECT_THROW(HandleServerMessage(Trade(6, {{1, 5, 60, 0}})), ProcessExit);
     EXPECT_EQ(OpenShopNum, 5);
+}
+
+TEST_F(ShopTest, ADraggedTradeWindowComesBackToTheScreensMiddle) {
+    frmTrade& trade = TradeWindow();
+    trade.move(100, 100);
+    trade.show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto mouse = [&](QEvent::Type type, QPoint global) {
+        const QPointF local = trade.mapFromGlobal(QPointF(global));
+        QMouseEvent e(type, local, QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                      Qt::NoModifier);
+        QApplication::sendEvent(&trade, &e);
+    };
+    // Within the screen it goes where it is dragged.
+    mouse(QEvent::MouseButtonPress, QPoint(110, 110));
+    mouse(QEvent::MouseMove, QPoint(160, 130));
+    EXPECT_EQ(trade.pos(), QPoint(150, 120));
+    // Its corner past the right edge: back to the middle.
+    mouse(QEvent::MouseMove, QPoint(screen.width() + 50, 130));
+    EXPECT_EQ(trade.pos(), QPoint(screen.width() / 2, screen.height() / 2));
+    mouse(QEvent::MouseButtonRelease, QPoint(screen.width() / 2, screen.height() / 2));
 }
 
 TEST_F(ShopTest, BuyAndMenuRequests) {

@@ -274,6 +274,18 @@ TEST_F(InventoryWindowTest, GroundHoverNamesTheLastItemOfTheTile) {
     EXPECT_EQ(Characters[1].HoverText, "");
 }
 
+// A mouse move runs outside every trap: a hover over an item the table does not hold, or before
+// the local slot is in the table, shows nothing and raises nothing.
+TEST_F(InventoryWindowTest, GroundHoverOverUnknownItemsOrWithoutALocalSlotShowsNothing) {
+    GroundItems[3] = {MaxItems + 5, 1, 0, 4, 4};
+    Characters[1].HoverText = "old";
+    EXPECT_NO_THROW(SetItemHoverText(4, 4));
+    EXPECT_EQ(Characters[1].HoverText, "");
+    LocalSlot = Characters.upper() + 1;
+    EXPECT_NO_THROW(SetItemHoverText(4, 4));
+    LocalSlot = 1;
+}
+
 TEST_F(InventoryWindowTest, ToggleOpensAndClosesItsWindow) {
     EXPECT_TRUE(ToggleInventoryWindow());
     EXPECT_TRUE(InventoryWindow().isVisible());

@@ -18,7 +18,10 @@
 #include "panels/InvDesc.h"
 #include "panels/Menuico.h"
 #include "panels/chat.h"
+#include "panels/frmTournoi.h"
 #include "panels/frmTrade.h"
+#include "panels/frmVIP.h"
+#include "panels/listjoueur.h"
 #include "panels/hud_windows.h"
 #include "panels/item_fixture.h"
 #include "platform/keys.h"
@@ -28,6 +31,9 @@
 #include "screens/FrmOptions.h"
 #include "screens/frmMainMenu.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -147,6 +153,56 @@ TEST_F(MainWindowPanels, TheShakeMessageStartsTheShakeAndChatResetsTheIdleCount)
     Panels().OpenChatBox();
     EXPECT_EQ(Characters[1].IdleCount, 0);
     EXPECT_TRUE(Shown(LoadedChatWindow()));
+}
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint local) {
+    QMouseEvent e(type, QPointF(local), QPointF(w->mapToGlobal(local)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void Drag(QWidget* surface, QPoint by) {
+    Mouse(surface, QEvent::MouseButtonPress, {5, 5});
+    Mouse(surface, QEvent::MouseMove, QPoint(5, 5) + by);
+    Mouse(surface, QEvent::MouseButtonRelease, QPoint(5, 5) + by);
+}
+
+TEST_F(MainWindowPanels, DragsCarryThePlayerListAndBringTheShopWindowsBackOnScreen) {
+    chat& window = ChatWindow();
+    window.move(100, 100);
+    window.show();
+    listjoueur& list = PlayerListWindow();
+    list.move(400, 100);
+    list.show();
+    Drag(window.Picture1, {30, 20});
+    EXPECT_EQ(window.pos(), QPoint(130, 120));
+    EXPECT_EQ(list.pos(), QPoint(430, 120));
+    list.hide();
+    window.hide();
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (QWidget* w : {static_cast<QWidget*>(&VipShopWindow()), static_cast<QWidget*>(&TournamentWindow())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->move(10, 10);
+        w->show();
+        Drag(w, {screen.width() + 50, 0});
+        EXPECT_EQ(w->pos(), QPoint(screen.width() / 2, screen.height() / 2));
+        w->hide();
+    }
+    UnloadVipShopWindow();
+    UnloadTournamentWindow();
+}
+
+TEST_F(MainWindowPanels, ALetterMadeAgainIsGluedAtOnce) {
+    Main().move(300, 200);
+    const TwipsRect m = Main().MainWindow();
+    HandleServerMessage(test::MessageText({"lettres", "Bonjour"}));
+    Lettre* letter = LoadedHudWindow<Lettre>();
+    ASSERT_NE(letter, nullptr);
+    EXPECT_TRUE(letter->isVisible());
+    EXPECT_EQ(letter->pos(), QPoint(TwipsToPixels(m.left + m.width - 9500), TwipsToPixels(m.top + m.height - 6000)));
+    UnloadHudWindow<Lettre>();
 }
 
 } // namespace

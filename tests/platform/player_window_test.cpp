@@ -103,7 +103,7 @@ TEST(PlayerWindow, ShownLayeredWithSkinShapeAndAlpha) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST(PlayerWindow, SkinsAreDecodedOnceAndAMissingOneShowsNothing) {
+TEST(PlayerWindow, SkinsAreDecodedOnceAndAMissingOrDamagedOneShowsNothing) {
     TempAppFolder dir;
     test::ScriptedDialogs dialogs;
     ClearSkinCache();
@@ -118,6 +118,8 @@ TEST(PlayerWindow, SkinsAreDecodedOnceAndAMissingOneShowsNothing) {
     EXPECT_TRUE(window.Skin().isNull());
     dir.Write("Themes/D/4.yrk", std::string(100, 'x')); // not a picture
     EXPECT_TRUE(LoadSkin("Themes/D/4.yrk").isNull());
+    dir.Write("Themes/D/5.yrk", std::string(5, 'x')); // shorter than the scrambler's tail
+    EXPECT_TRUE(LoadSkin("Themes/D/5.yrk").isNull());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -143,8 +145,12 @@ TEST(PlayerWindow, DragKeepsTheGrabbedPointUnderTheMouse) {
     SendMouse(&window, QEvent::MouseMove, {90, 10});
     EXPECT_EQ(window.pos(), QPoint(300, 130));
 
-    // The right button grabs nothing.
+    // The right button drags as well.
     SendMouse(&window, QEvent::MouseButtonPress, {40, 10}, Qt::RightButton);
+    EXPECT_TRUE(drag->Active());
+    SendMouse(&window, QEvent::MouseMove, {50, 10});
+    EXPECT_EQ(window.pos(), QPoint(310, 130));
+    SendMouse(&window, QEvent::MouseButtonRelease, {50, 10}, Qt::RightButton);
     EXPECT_FALSE(drag->Active());
 }
 

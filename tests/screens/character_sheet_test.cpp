@@ -27,9 +27,11 @@ protected:
 
 TEST(StatText, BaseValueThenTheBonusInBrackets) {
     struct Case {
-        int total, bonus;
+        double total;
+        int bonus;
         const char* text;
-    } cases[] = {{25, 5, "20 (+5)"}, {25, -3, "28 (-3)"}, {25, 0, "25"}, {0, 1, "-1 (+1)"}, {-4, 0, "-4"}};
+    } cases[] = {{25, 5, "20 (+5)"}, {25, -3, "28 (-3)"}, {25, 0, "25"},          {0, 1, "-1 (+1)"},
+                 {-4, 0, "-4"},      {25.5, 5, "20.5 (+5)"}, {4294967296.0, 0, "4294967296"}};
     for (const Case& c : cases)
         EXPECT_EQ(StatText(c.total, c.bonus), c.text) << c.total << " " << c.bonus;
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <random>
 
 namespace client {
@@ -292,6 +293,40 @@ TEST(GifMirror, StyleChangesFlipOnlyTheAxesThatDiffer) {
     EXPECT_EQ(anim.Frame(2).Left, 0);
     EXPECT_EQ(anim.Frame(2).Top, 0);
     EXPECT_EQ(Pixel(anim.ComposedCanvas(2), 0, 0), 0xFF00FF00u); // index 3 of frame 2
+}
+
+TEST(GifMirror, FramesWithoutPixelsAreKeptPlacedAndMirroredWithoutFault) {
+    // Frames of no height or no width still count and still widen the canvas; when every frame is
+    // empty the strip holds no pixel at all.
+    TestGif gif;
+    TestFrame wide;
+    wide.left = 44;
+    wide.width = 603;
+    wide.height = 0;
+    TestFrame low;
+    low.top = 3;
+    low.width = 0;
+    low.height = 0;
+    gif.frames = {wide, low};
+    for (bool runMode : {true, false}) {
+        GifAnimation anim;
+        ASSERT_TRUE(anim.Load(WriteGif(gif), runMode)) << runMode;
+        anim.DecodeRemainingFrames();
+        ASSERT_EQ(anim.FrameCount(), 2);
+        EXPECT_EQ(anim.CanvasWidth(), 647);
+        EXPECT_EQ(anim.CanvasHeight(), 3);
+        EXPECT_EQ(anim.Frame(2).StripX, 603);
+        anim.ApplyMirror(3, 1, 2);
+        EXPECT_EQ(anim.Frame(1).Left, 0);
+        EXPECT_EQ(anim.Frame(1).Top, 3);
+        EXPECT_EQ(anim.Frame(2).Left, 647);
+        EXPECT_EQ(anim.Frame(2).Top, 0);
+        EXPECT_EQ(anim.FramePicture(1).Height, 0);
+        if (!runMode) continue;
+        const GifPicture canvas = anim.ComposedCanvas(2);
+        ASSERT_EQ(canvas.Width * canvas.Height, 647 * 3);
+        EXPECT_TRUE(std::all_of(canvas.Pixels, canvas.Pixels + 647 * 3, [](uint32_t p) { return p == kClear; }));
+    }
 }
 
 TEST(GifEncode, FramePictureRoundTripsThroughOurDecoderAndQtsReader) {

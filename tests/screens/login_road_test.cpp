@@ -7,6 +7,7 @@
 #include "panels/enter_world.h"
 #include "core/play_loop.h"
 #include "core/player_table.h"
+#include "net/account_senders.h"
 #include "net/connection.h"
 #include "net/dispatch.h"
 #include "net/login_messages.h"
@@ -250,6 +251,33 @@ TEST_F(LoginRoad, LoginRequestFieldsAndTheRememberedAccount) {
     EXPECT_EQ(MainMenuWindow().txtName->text(), "Bob");
     EXPECT_EQ(MainMenuWindow().txtPassword->text(), "pass word");
     EXPECT_TRUE(MainMenuWindow().Check2->isChecked());
+}
+
+TEST(ClientTokens, MissingOnesAreEmptyAndNamedOnStandardError) {
+    struct Case {
+        const char* what;
+        const char* file; // nullptr: no file at all
+        const char* line;
+    } cases[] = {
+        {"no file", nullptr,
+         "Config/ClientId.ini [CLIENT]: no Token1, Token2, Token3, Token4; the login request sends them empty.\n"},
+        {"two keys", "[CLIENT]\r\nToken1=a\r\nToken3=c\r\n",
+         "Config/ClientId.ini [CLIENT]: no Token2, Token4; the login request sends them empty.\n"},
+        {"one key blank", "[CLIENT]\r\nToken1=a\r\nToken2=b\r\nToken3=\r\nToken4=d\r\n",
+         "Config/ClientId.ini [CLIENT]: no Token3; the login request sends it empty.\n"},
+        {"all four", "[CLIENT]\r\nToken1=a\r\nToken2=b\r\nToken3=c\r\nToken4=d\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempAppFolder dir;
+        ClearIniCache();
+        if (c.file) dir.Write("Config/ClientId.ini", c.file);
+        ::testing::internal::CaptureStderr();
+        const auto tokens = ClientTokens();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+        EXPECT_EQ(tokens[1], c.file && std::string(c.file).find("Token2=b") != std::string::npos ? "b" : "");
+    }
+    ClearIniCache();
 }
 
 TEST_F(LoginRoad, AnOldPlainPasswordStillFillsTheBox) {

@@ -1,20 +1,21 @@
-// Entry of every test program: an application object on the offscreen platform, the real windows
-// installed as the program installs them (tests put fakes in their place where they need one), then
-// GoogleTest.
+// Entry of every test program: the client's application object (with its last-resort trap) on the
+// offscreen platform, the real windows installed as the program installs them (tests put fakes in
+// their place where they need one), then GoogleTest.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/assembly.h"
+#include "core/startup.h"
+#include "platform/client_application.h"
 #include "platform/process.h"
-
-#include <QApplication>
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    QApplication app(argc, argv);
+    client::ClientApplication app(argc, argv);
+    client::SetLastResortEnd(client::ShutdownClient);
     client::FailUnexpectedExits();
     client::InstallClientWindows();
     ::testing::InitGoogleMock(&argc, argv);

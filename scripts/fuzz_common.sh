@@ -1,0 +1,31 @@
+# Shared by scripts/test and scripts/fuzz (sourced, from the top of the source tree): the fuzz
+# build and the options every run of a fuzz target takes.
+
+# A run that takes longer than this on one input is a hang; more resident memory is unbounded.
+FUZZ_OPTIONS=(-timeout=20 -rss_limit_mb=2560 -malloc_limit_mb=1024 -max_len=65536 -print_final_stats=1)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:allocator_may_return_null=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+
+fuzz_targets() { (cd fuzz && ls *.cpp | sed 's/\.cpp$//'); }
+
+build_fuzz_targets() {
+  local jobs=$1
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DCLIENT_FUZZ=ON -DCLIENT_BENCH=OFF ${FUZZ_CMAKE_ARGS:-} >/dev/null
+  cmake --build build/fuzz -j "$jobs" --target $(fuzz_targets | sed 's/^/fuzz_/')
+}
+
+# The options of target $1 beyond the common ones: its dictionary when it has one.
+fuzz_target_options() {
+  [ -f "fuzz/$1.dict" ] && echo "-dict=fuzz/$1.dict"
+  return 0
+}
+
+# The folders of inputs kept for target $1: its seeds and every input that ever failed.
+fuzz_kept_folders() {
+  local d
+  for d in "fuzz/seeds/$1" "fuzz/regressions/$1"; do [ -d "$d" ] && echo "$d"; done
+  return 0
+}
