@@ -26,7 +26,9 @@
 #include "screens/gestiontouchesS.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -107,10 +109,12 @@ std::string TextOf(const QLabel* label) {
     return FromQString(label->text());
 }
 
+// The notice, where the player can read it.
 Act Bubble(std::string text) {
     return [text](PlayerSession&) {
         ASSERT_TRUE(Shown("frmInfoBulle"));
         EXPECT_EQ(FromQString(InfoBulle().txtbox->toPlainText()), text);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(InfoBulle().geometry()));
     };
 }
 
