@@ -549,10 +549,9 @@ class PlayedCase : public ::testing::TestWithParam<Case> {};
 TEST_P(PlayedCase, AsThePlayerSeesIt) {
     const Case& c = GetParam();
     if (c.missing) GTEST_SKIP() << "not wired to its window yet: " << c.missing;
-    // Each case its own server address, as the cases run side by side.
     int index = 0;
     while (std::string_view(kCases[index].name) != c.name) ++index;
-    PlayerSession session("127.0.41." + std::to_string(index + 1), c.tiles, c.rules);
+    PlayerSession session(index, c.tiles, c.rules);
     const bool played = session.Play([&](PlayerSession& s) {
         if (c.before) {
             c.before(s);
