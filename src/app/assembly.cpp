@@ -13,6 +13,7 @@
 #include "panels/frmQuorin.h"
 #include "panels/panel_handlers.h"
 #include "panels/text_windows.h"
+#include "platform/client_application.h"
 #include "platform/ini.h"
 #include "screens/FrmOptions.h"
 #include "screens/frmMainMenu.h"
@@ -81,6 +82,8 @@ void InstallClientWindows() {
     SetRealGamePanels(RealGamePanels);
     SetRealViewWindows(RealViewWindows);
     QuestPointPick = PickQuestPoint;
+    // An error that escapes into the event loop ends the client through its own shutdown.
+    SetLastResortEnd(ShutdownClient);
 }
 
 void AssembleClient() {

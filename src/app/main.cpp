@@ -1,7 +1,6 @@
 // The client executable: the application object (with the last-resort trap), then the assembled
 // client.
 #include "app/assembly.h"
-#include "core/startup.h"
 #include "platform/client_application.h"
 
 #include <cstdlib>
@@ -11,7 +10,6 @@ int main(int argc, char** argv) {
     // session the client runs through XWayland.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     client::ClientApplication app(argc, argv);
-    client::SetLastResortEnd(client::ShutdownClient);
     client::AssembleClient();
     return app.exec();
 }

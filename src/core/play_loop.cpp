@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -105,7 +106,13 @@ void Pass(PlayLoopRun& run) {
     PollKeys();
     Playing = SocketConnected();
     if (DirectDrawNeedsRestore()) WaitAndRestoreSurfaces();
+    const auto frameStart = std::chrono::steady_clock::now();
     ComposeFrame(g_composition, static_cast<int32_t>(run.passStart));
+    const int64_t frameMicros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - frameStart).count();
+    ++PlayLoopFrameCosts.frames;
+    PlayLoopFrameCosts.totalMicros += frameMicros;
+    if (frameMicros > PlayLoopFrameCosts.maxMicros) PlayLoopFrameCosts.maxMicros = frameMicros;
     if (!SocketConnected()) {
         MsgBox("Tu as perdu ta connexion au serveur");
         ShutdownClient();

@@ -23,6 +23,15 @@ struct PlayLoopRun {
     long ticks = 0;
 };
 
+// What the loop's frames have cost so far: their number and the time they took to compose and
+// present (steady clock). The load program in bench/ reads and resets it while the loop runs.
+struct FrameCosts {
+    long frames = 0;
+    int64_t totalMicros = 0;
+    int64_t maxMicros = 0;
+};
+inline FrameCosts PlayLoopFrameCosts;
+
 // The loop of the game: returns at once when Playing is false; otherwise ends the program.
 void RunPlayLoop();
 

@@ -1,7 +1,7 @@
-// The projectile editor: one entry of ArrowTemplates (1..100, the number its fill was given) with its name, picture
-// row, range, magic cost, sound and size. A stored picture or range of 0 opens as 1 (written back
-// into the local record), so a save never sends 0 for them. The window exists from its first fill
-// to CloseArrowEditor.
+// The projectile editor: one entry of ArrowTemplates (1..100, the number its fill was given) with its name,
+// picture row, range, magic cost, sound and size. A stored picture or range of 0 opens as 1 (written back
+// into the local record), so a save never sends 0 for them. The window exists from its first fill to
+// CloseArrowEditor.
 #pragma once
 
 #include <cstdint>

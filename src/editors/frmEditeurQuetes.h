@@ -1,5 +1,5 @@
-// The quest editor: one record of QuestTemplates (the number its fill was given) with its type, the targets of that
-// type, its time limit, its texts, its face and its rewards; saving sends the whole record back.
+// The quest editor: one record of QuestTemplates (the number its fill was given) with its type, the targets
+// of that type, its time limit, its texts, its face and its rewards; saving sends the whole record back.
 //
 // Invariants: Init is false while the window is being filled and true once it is shown, and only
 // a type chosen while Init is true clears the record's requirements. A bar always holds a value of

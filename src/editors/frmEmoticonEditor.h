@@ -1,7 +1,7 @@
-// The emoticon editor: one entry of Emoticons (numbered from 0), its chat command and the row of
-// its animation on the emoticon sheet. The command box always begins with "/"; "/" alone stands
-// for no command. The preview plays the twelve frames of the chosen row while the window exists. The window exists from its first fill
-// to CloseEmoticonEditor.
+// The emoticon editor: one entry of Emoticons (numbered from 0), its chat command and the row of its
+// animation on the emoticon sheet. The command box always begins with "/"; "/" alone stands for no command.
+// The preview plays the twelve frames of the chosen row while the window exists. The window exists from its
+// first fill to CloseEmoticonEditor.
 #pragma once
 
 #include "editors/editor_widgets.h"

@@ -1,11 +1,11 @@
-// The item editor: one item record (ItemTemplates(n), n the number of the answer that filled it) shown for change and sent back whole
-// by "Sauvegarder". The item's type decides which group of controls is shown and which fields the
-// save writes; the local record is written only by the save, apart from two corrections the fill
-// makes to equipment (a level requirement below 1 and a negative class requirement become 0).
-// Every bar shows its value in the label beside it and keeps its value inside its range: ranges
-// are set before values, and a value outside is brought to the nearest end. Cancelling (the labels
-// or the close box) asks for the item list again and unloads the window. A fixed tool window with a
-// caption, owned by the main game window, made by the first fill. Texts are Windows-1252.
+// The item editor: one item record (ItemTemplates(n), n the number of the answer that filled it) shown for
+// change and sent back whole by "Sauvegarder". The item's type decides which group of controls is shown and
+// which fields the save writes; the local record is written only by the save, apart from two corrections the
+// fill makes to equipment (a level requirement below 1 and a negative class requirement become 0). Every bar
+// shows its value in the label beside it and keeps its value inside its range: ranges are set before values,
+// and a value outside is brought to the nearest end. Cancelling (the labels or the close box) asks for the
+// item list again and unloads the window. A fixed tool window with a caption, owned by the main game window,
+// made by the first fill. Texts are Windows-1252.
 #pragma once
 
 #include "platform/surface_view.h"

@@ -1,9 +1,9 @@
-// The shop editor: one shop record (ShopTemplates(n), n the number its fill was given) with its 66 trade lines. A line is
-// rewritten in the local record at once by "Mettre à Jour la Ligne"; the name, the greeting and
-// farewell texts and the repair settings are written only by "Sauvegarder", which sends the whole
-// shop and asks for the shop list again. Cancelling (the labels or the close box) unloads the
-// window and sends nothing. A fixed tool window with a caption, owned by the main game window,
-// made by the first fill and refilled by every later one. Texts are Windows-1252.
+// The shop editor: one shop record (ShopTemplates(n), n the number its fill was given) with its 66 trade
+// lines. A line is rewritten in the local record at once by "Mettre à Jour la Ligne"; the name, the greeting
+// and farewell texts and the repair settings are written only by "Sauvegarder", which sends the whole shop
+// and asks for the shop list again. Cancelling (the labels or the close box) unloads the window and sends
+// nothing. A fixed tool window with a caption, owned by the main game window, made by the first fill and
+// refilled by every later one. Texts are Windows-1252.
 #pragma once
 
 #include <cstdint>

@@ -11,23 +11,14 @@ namespace {
 
 WindowSlot<AmiMenu> g_window;
 
-// Sends `request` for each list whose selection names another player, hiding the menu.
-void RequestForSelections(AmiMenu& menu, const char* request) {
-    const std::string me = LocalPlayerName();
-    if (listjoueur* list = LoadedPlayerListWindow()) {
-        const std::string name = TrimSpaces(SelectedText(list->lstOnline));
-        if (!name.empty() && name != me) {
-            SendMessage(request, {name});
-            menu.hide();
-        }
-    }
-    if (Amy* friends = LoadedFriendsWindow()) {
-        const std::string name = TrimSpaces(SelectedText(friends->listAmiONLINE));
-        if (!name.empty() && name != me) {
-            SendMessage(request, {name});
-            menu.hide();
-        }
-    }
+// Sends `request` for the selection of the list the menu was opened from when it names another
+// player, hiding the menu. The other list's selection, however stale, plays no part.
+void RequestForSelection(AmiMenu& menu, const char* request) {
+    if (!menu.Source) return;
+    const std::string name = TrimSpaces(SelectedText(menu.Source));
+    if (name.empty() || name == LocalPlayerName()) return;
+    SendMessage(request, {name});
+    menu.hide();
 }
 
 } // namespace
@@ -49,13 +40,13 @@ void AmiMenu::LoadSkin() {
 }
 
 void AmiMenu::Label1_Click() {
-    RequestForSelections(*this, "demandetchat");
+    RequestForSelection(*this, "demandetchat");
 }
 void AmiMenu::Label2_Click() {
-    RequestForSelections(*this, "demandeami");
+    RequestForSelection(*this, "demandeami");
 }
 void AmiMenu::Label4_Click() {
-    RequestForSelections(*this, "demandeduo");
+    RequestForSelection(*this, "demandeduo");
 }
 void AmiMenu::Label3_Click() {
     hide();

@@ -1,12 +1,15 @@
 // The context menu the friends window and the player list open on another player's name: private
-// chat, friend request, duo request. Each request goes to the player list's selection and to the
-// friends window's online selection, whichever name someone other than the local player, so a
-// name chosen in both lists is asked twice.
+// chat, friend request, duo request. A request goes to the selection of the list the menu was last
+// opened from (Source), when it names someone other than the local player; nothing when that
+// list's window has gone.
 #pragma once
 
 #include "panels/player_window.h"
 #include "platform/surface_view.h"
 #include "screens/click_label.h"
+
+#include <QListWidget>
+#include <QPointer>
 
 namespace client {
 
@@ -21,6 +24,9 @@ public:
     void Label2_Click(); // friend request
     void Label4_Click(); // duo request
     void Label3_Click(); // hide
+
+    // The list whose selection the requests go to; set by whoever opens the menu.
+    QPointer<QListWidget> Source;
 
     PictureBox* Ami = nullptr;
     ClickLabel* Label1 = nullptr;

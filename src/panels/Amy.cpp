@@ -8,10 +8,13 @@
 #include "platform/plain_text.h"
 #include "platform/window_slot.h"
 
+#include <algorithm>
+
 namespace client {
 namespace {
 
 WindowSlot<Amy> g_window;
+
 
 std::string& ChosenFriend() {
     return Characters[LocalSlot].FriendLabel;
@@ -41,6 +44,11 @@ Amy::Amy() : PlayerWindow("Amy") {
     NoteTxt = new QLineEdit(this);
     NoteTxt->setObjectName("NoteTxt");
     NoteTxt->setMaxLength(kNoteLength);
+    // The limit is on typing: a longer note (the server's, through ShowNote) may be shortened, not
+    // lengthened.
+    QObject::connect(NoteTxt, &QLineEdit::textChanged, this, [this](const QString& text) {
+        NoteTxt->setMaxLength(std::max<int>(kNoteLength, static_cast<int>(text.size())));
+    });
     NoteTxt->setGeometry(TwipsToPixels(240), TwipsToPixels(4620), TwipsToPixels(3420), TwipsToPixels(330));
     Label5 = MakeSpot(this, this, "Label5", 240, 5160, 1080, 420, &Amy::Label5_Click);
     Label4 = MakeSpot(this, this, "Label4", 1410, 5160, 1080, 420, &Amy::Label4_Click);
@@ -51,10 +59,17 @@ Amy::Amy() : PlayerWindow("Amy") {
     EnableDrag();
 }
 
+void Amy::ShowNote(std::string_view note) {
+    const QString text = ToQString(note);
+    NoteTxt->setMaxLength(std::max<int>(kNoteLength, static_cast<int>(text.size())));
+    NoteTxt->setText(text);
+}
+
 void Amy::listAmiONLINE_Click() {
     if (!ChooseFriend(*this, listAmiONLINE)) return;
     if (ChosenFriend() == LocalPlayerName()) return;
     AmiMenu& menu = FriendMenu();
+    menu.Source = listAmiONLINE;
     menu.LoadSkin();
     menu.MoveTwips(LeftTwips() - 50 - menu.WidthTwips(), TopTwips());
     menu.ShowOwned(&MainGameWindow());

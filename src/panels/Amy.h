@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <string_view>
+
 namespace client {
 
 class Amy : public PlayerWindow {
@@ -22,6 +24,8 @@ public:
     void Label4_Click(); // delete the friend
     void Label3_Click(); // close, clearing the choice
     void Label1_Click(); // close
+    // The friend's note (Windows-1252) in NoteTxt, whole even beyond the kNoteLength a player may type.
+    void ShowNote(std::string_view note);
 
     QListWidget* listAmiONLINE = nullptr;
     QListWidget* ListAmiOFFLINE = nullptr;

@@ -14,11 +14,10 @@ namespace {
 
 WindowSlot<FrmGuild> g_window;
 
-// The trimmed selection names someone other than the local player (not the name, nor a text
-// beginning with it).
+// The trimmed selection names someone other than the local player. The list holds whole trimmed
+// names, so the comparison is of whole names: "Bob" may expel "Bobby".
 bool IsOtherMember(const std::string& selection) {
-    const std::string me = LocalPlayerName();
-    return !selection.empty() && selection.compare(0, me.size(), me) != 0;
+    return !selection.empty() && selection != LocalPlayerName();
 }
 
 } // namespace

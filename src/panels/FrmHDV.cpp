@@ -219,8 +219,9 @@ void FrmHDV::picInv_Click(int row) {
     if (offer.ItemNum <= 0 || !IsItemNumber(offer.ItemNum)) return;
     // The listing asked about is the one bought, even if a new page arrives while the box is open.
     const int32_t listing = offer.ListingId;
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
     const std::optional<int32_t> quantity =
-        BuyQuantity(InputBox(BuyPrompt(ItemNameOf(offer.ItemNum), offer.Amount), "", "1"));
+        BuyQuantity(InputBoxAt(corner.x(), corner.y(), BuyPrompt(ItemNameOf(offer.ItemNum), offer.Amount), "", "1"));
     if (!quantity) return;
     SendMessage("wachatitem", {listing, *quantity});
 }

@@ -46,6 +46,8 @@ public:
     void picInv_Click(int row);
     // Sell page.
     void vendree_Click();
+    // A free row takes the selected inventory slot. A listed row keeps what it lists: its
+    // "Retirer" withdraws that listing, so the row must go on naming it.
     void PicVend_Click(int row);
     void Ajouter_Click(int row);
     void Nombre_Change(int row);

@@ -164,7 +164,7 @@ void FrmInv::DropItems() {
     const int32_t item = LocalItem(SelectedInvSlot);
     if (SelectedInvSlot > 0 && item >= 1 && item <= MaxItems && IsItemNumber(item)) {
         if (ItemTemplates[item].Type == kCurrencyType) {
-            FrmJeter& dialog = DropQuantityWindow();
+            FrmJeter& dialog = DropQuantityWindow(SelectedInvSlot);
             SetLabelText(dialog.lblname, ItemNameOf(item));
             dialog.lblquantite->clear();
             dialog.ShowOwned(MainOwner());
@@ -316,13 +316,13 @@ FrmJeter::FrmJeter() : PlayerWindow("FrmJeter") {
 
 void FrmJeter::Label3_Click() {
     const double value = Val(FromQString(lblquantite->text()));
-    if (SelectedInvSlot > 0 && value > 0) {
+    if (Slot > 0 && value > 0) {
         // A quantity that does not fit the message's whole number is refused here, not sent.
         const double rounded = std::nearbyint(value);
         if (rounded > 2147483647.0)
             MsgBox("Trop grande quantiter(erreur du logiciel)");
         else
-            SendMessage("MAPDROPITEM", {SelectedInvSlot, static_cast<int32_t>(rounded)});
+            SendMessage("MAPDROPITEM", {Slot, static_cast<int32_t>(rounded)});
     }
     g_dropOpen = false;
     hide();
@@ -335,9 +335,10 @@ void FrmJeter::Label2_Click() {
     hide();
 }
 
-FrmJeter& DropQuantityWindow() {
+FrmJeter& DropQuantityWindow(int32_t slot) {
     g_drop.Unload();
     FrmJeter& dialog = g_drop.Get();
+    dialog.Slot = slot;
     g_dropOpen = true;
     if (frmQuorin* main = LoadedMainGameWindow())
         dialog.move(main->x() + (main->width() - dialog.width()) / 2, main->y() + (main->height() - dialog.height()) / 2);

@@ -73,12 +73,14 @@ void FillInventoryIcons();
 enum class WornPicture { Shield, Weapon, Helmet, Armor, Paperdoll, Vip };
 inline std::function<void(WornPicture, const QImage&)> ShowWornPicture;
 
-// The drop-quantity dialog: the currency's name, the typed quantity, OK and close. Unloaded after
-// each use (hidden at once, destroyed when it is next opened, so its own handlers never run in a
-// deleted window).
+// The drop-quantity dialog: the currency's name, the typed quantity, OK and close. It drops the
+// inventory slot it was opened for: the dialog is modeless, so the player may select another slot
+// while it is open. Unloaded after each use (hidden at once, destroyed when it is next opened, so
+// its own handlers never run in a deleted window).
 class FrmJeter : public PlayerWindow {
 public:
     FrmJeter();
+    int32_t Slot = 0; // the inventory slot (1..24) that OK drops
     QLabel* lblname;
     QLineEdit* lblquantite;
     ActionLabel* Label3; // OK
@@ -88,8 +90,8 @@ public:
     void Label2_Click();
 };
 
-// A fresh dialog, placed centred on the main game window.
-FrmJeter& DropQuantityWindow();
+// A fresh dialog for inventory slot `slot`, placed centred on the main game window.
+FrmJeter& DropQuantityWindow(int32_t slot);
 // The open dialog, or nullptr.
 FrmJeter* OpenDropQuantityWindow();
 

@@ -128,6 +128,13 @@ void StartNpcTyping(std::string_view text) {
     me.NpcTextTyping = -1;
 }
 
+void ContinueNpcTyping(std::string_view text) {
+    CharacterState& me = Characters[LocalSlot];
+    me.NpcText = std::string(text);
+    NpcTextWindow().SetText({});
+    me.NpcTextTyping = -1;
+}
+
 void RevealNpcText() {
     if (!Characters.Contains(LocalSlot)) return;
     CharacterState& me = Characters[LocalSlot];

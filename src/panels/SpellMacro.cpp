@@ -34,6 +34,8 @@ void SpellMacro::pic_Click(int n) {
         return;
     }
     const int32_t spell = MacroSpell[n];
+    // Stamped before the send: sending lets events run, and a second press handled meanwhile must
+    // find the cast already under way.
     me.AttackState = 3;
     me.AttackTick = drawing::Now();
     SendMessage("cast", {spell});

@@ -43,7 +43,9 @@ std::string SaleTaxText(std::string_view price);
 std::string BuyPrompt(std::string_view trimmedName, std::string_view amount);
 
 // The quantity an answer to the buy question asks for: nothing when the answer is missing, not a
-// number, or below 1 once rounded to a whole number, or too large.
+// number, or below 1 once rounded to a whole number, or too large. Like every other quantity the
+// client sends (a drop, a sale), a purchase asks for at least one item: "0", "-2" or "0.4" buy
+// nothing and are not sent.
 std::optional<int32_t> BuyQuantity(const std::optional<std::string>& answer);
 
 } // namespace client

@@ -31,6 +31,9 @@ QTextEdit* MakeChatBox(QWidget* parent, const char* name, bool visible) {
     box->setFrameShape(QFrame::NoFrame);
     box->viewport()->setAutoFillBackground(false);
     box->setStyleSheet("QTextEdit { background: transparent; }");
+    // The oldest lines go once the box holds ChatHistoryLines, so a long game or a flooding
+    // server cannot make the box grow without end.
+    box->document()->setMaximumBlockCount(ChatHistoryLines);
     box->setVisible(visible);
     return box;
 }

@@ -3,8 +3,9 @@
 // close label Label<k>, box Tchat<k>, all in the same place; one box is in view at a time). The
 // partners are the local player's ChatPartners 1..3; an empty partner is a closed tab. Every line
 // is shown as plain text in one of the 16 game colours: markup from a player or the server is never
-// interpreted. The player types in the main game window's chat line, which this window shows and
-// hides with itself.
+// interpreted. Each box keeps at most ChatHistoryLines lines (one line a block), dropping the oldest.
+// The player types in the main game window's chat line, which this window shows and hides with
+// itself.
 #pragma once
 
 #include "panels/player_window.h"
@@ -19,6 +20,11 @@
 namespace client {
 
 class ClickLabel;
+
+// The lines a chat box keeps. The box shows about nine at a time; 500 lines of at most 50
+// characters (a few tens of kilobytes) still let a player scroll back over a long evening's talk,
+// while the cost of every append and relayout stays bounded whatever the server sends.
+inline constexpr int ChatHistoryLines = 500;
 
 class chat : public PlayerWindow {
 public:

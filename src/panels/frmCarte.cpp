@@ -56,6 +56,8 @@ frmCarte::frmCarte() : PlayerWindow("frmCarte") {
         Destination[i]->hide();
     }
     aucunedestination = bottomPicture("aucunedestination");
+    // Shown from the start and never hidden: the chosen destination's picture lies above it.
+    aucunedestination->stackUnder(Destination[0]);
     GO = new ClickLabel(this);
     GO->setObjectName("GO");
     GO->setGeometry(TwipsToPixels(8640), TwipsToPixels(8280), TwipsToPixels(1200), TwipsToPixels(600));

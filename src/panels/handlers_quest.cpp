@@ -88,8 +88,7 @@ void OnQueteCour(const Message& m) {
     const QuestTemplate& q = QuestTemplates[quest];
     if (q.TimeLimit < 1) return;
     Stamp(me.QuestDelays[1]);
-    // Typed as every quest speech is, from its first character at the usual pace.
-    StartNpcTyping(q.Description);
+    ContinueNpcTyping(q.Description);
     PlaceTextWindow();
     InputLocked = true;
     QWidget* offer = main.PicQueteOuiNon;
@@ -118,6 +117,8 @@ void OnListeQuete(const Message& m) {
 
 void OnPlayerQuete(const Message& m) {
     const int32_t quest = m.Int32(1);
+    // Refused here, in the reception box: stored, a bad current quest would first be read by the
+    // quest log's own clicks, far from any message.
     if (quest < 0 || quest > MaxQuests) RaiseError(ErrIndexOutOfRange, "client");
     QuestProgress p;
     p.Target1 = m.Int32(2);

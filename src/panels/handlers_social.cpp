@@ -59,7 +59,7 @@ void OnListeVide(const Message&) {
 
 void OnNoteAmi(const Message& m) {
     Amy& friends = FriendsWindow();
-    friends.NoteTxt->setText(ToQString(m.Trimmed(1)));
+    friends.ShowNote(m.Trimmed(1));
     // A missing skin leaves the picture as it was.
     if (!LoadSkin("Themes/D/1.yrk").isNull()) friends.SetSkin("Themes/D/1.yrk");
     friends.SetAlpha(255);

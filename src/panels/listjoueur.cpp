@@ -47,6 +47,7 @@ void listjoueur::lstOnline_Click() {
     }
     PlaySfx("MENU_Valider.wav");
     AmiMenu& menu = FriendMenu();
+    menu.Source = lstOnline;
     menu.LoadSkin();
     menu.ShowOwned(&MainGameWindow());
     const int listLeft = LeftTwips() + PixelsToTwips(lstOnline->x());

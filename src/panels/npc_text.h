@@ -17,6 +17,11 @@ void ShowTextWindow(int32_t slot, std::string_view text);
 // set to 40 ms and the position to 0, the box emptied and the typing flag set.
 void StartNpcTyping(std::string_view text);
 
+// Types `text` from where the typewriter stands: the text is stored, the box emptied and the
+// typing flag set, while the tick, the interval and the position keep their values (a quest offer
+// goes on at the pace and from the place the previous text left).
+void ContinueNpcTyping(std::string_view text);
+
 // One typewriter step; the play loop calls it on every pass. At most one character per interval
 // appears; the first "$" of the text becomes the player's name and the rest then shows at once.
 void RevealNpcText();

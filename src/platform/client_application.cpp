@@ -1,6 +1,7 @@
 #include "platform/client_application.h"
 
 #include "platform/dialogs.h"
+#include "platform/number_notation.h"
 #include "platform/process.h"
 
 namespace client {
@@ -13,7 +14,10 @@ bool g_ending = false;
 
 } // namespace
 
-ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The toolkit has just given the C library the desktop's locale; numbers keep their point.
+    UseFixedNumberNotation();
+}
 
 bool ClientApplication::notify(QObject* receiver, QEvent* event) {
     try {

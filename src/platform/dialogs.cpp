@@ -55,7 +55,19 @@ public:
 
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override {
+        return Ask(nullptr, prompt, title, defaultText);
+    }
+
+    std::optional<std::string> InputBoxAt(int x, int y, std::string_view prompt, std::string_view title,
+                                          std::string_view defaultText) override {
+        const QPoint corner(x, y);
+        return Ask(&corner, prompt, title, defaultText);
+    }
+
+    static std::optional<std::string> Ask(const QPoint* corner, std::string_view prompt, std::string_view title,
+                                          std::string_view defaultText) {
         QInputDialog box;
+        if (corner) box.move(*corner);
         box.setInputMode(QInputDialog::TextInput);
         box.setWindowTitle(ToQString(title));
         box.setLabelText(ToQString(prompt));

@@ -24,6 +24,14 @@ public:
     // nullopt when the box was cancelled (the caller sees empty text, as the system's box gives).
     virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                                 std::string_view defaultText) = 0;
+    // The input box with its top-left corner at screen pixel (x, y). A provider that places no
+    // boxes shows it as InputBox does.
+    virtual std::optional<std::string> InputBoxAt(int x, int y, std::string_view prompt, std::string_view title,
+                                                  std::string_view defaultText) {
+        (void)x;
+        (void)y;
+        return InputBox(prompt, title, defaultText);
+    }
     // The full colour chooser opened on `initial`; nullopt when it was cancelled.
     virtual std::optional<uint32_t> ChooseColor(uint32_t initial) = 0;
 };
@@ -41,6 +49,11 @@ inline MsgResult MsgBox(std::string_view text, MsgButtons buttons = MsgButtons::
 inline std::optional<std::string> InputBox(std::string_view prompt, std::string_view title = {},
                                            std::string_view defaultText = {}) {
     return Dialogs().InputBox(prompt, title, defaultText);
+}
+
+inline std::optional<std::string> InputBoxAt(int x, int y, std::string_view prompt, std::string_view title = {},
+                                             std::string_view defaultText = {}) {
+    return Dialogs().InputBoxAt(x, y, prompt, title, defaultText);
 }
 
 inline std::optional<uint32_t> ChooseColor(uint32_t initial) {

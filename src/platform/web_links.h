@@ -15,11 +15,13 @@ public:
     virtual void Open(std::string_view address) = 0;
 };
 
-// True for an absolute http:// or https:// address with a host (letter case of the scheme ignored).
+// True for an absolute http:// or https:// address with a host (letter case of the scheme ignored),
+// taken as it stands: blanks around it make it no address.
 bool IsWebAddress(std::string_view address);
 
-// Opens `address` (Windows-1252) when it is a web address; false when it was ignored.
-bool OpenWebAddress(std::string_view address);
+// Cuts the blanks around `text` (Windows-1252), then opens what is left when it is a web address;
+// false when it was ignored. The opener receives exactly the text that passed the check.
+bool OpenWebAddress(std::string_view text);
 
 // Installs `opener` (not owned) or, with nullptr, the desktop again.
 void SetWebOpener(WebOpener* opener);

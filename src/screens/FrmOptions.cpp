@@ -39,6 +39,9 @@ QScrollBar* Bar(QWidget* parent, const char* name, QRect place, int min, int max
     bar->setRange(min, max);
     bar->setSingleStep(small);
     bar->setPageStep(large);
+    // A thumb drag changes the value once, on release: each change restarts the music or resizes
+    // the view, which must not happen for every value the thumb passes over.
+    bar->setTracking(false);
     return bar;
 }
 

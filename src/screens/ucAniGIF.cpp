@@ -614,6 +614,9 @@ void ucAniGIF::PaintFrame(int32_t n, QPainter& painter) {
     if (backStyle_ == 1) painter.fillRect(QRect(0, 0, Round(cw * fx), Round(ch * fy)), BackQColor());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, stretching);
     if (anim_.HasCanvas()) {
+        // The canvas is scaled by the same factors as a frame without one, so the stretch mode
+        // means the same for every picture: mode 1 keeps the aspect even when the control's size
+        // is not taken from the picture.
         const GifPicture pic = anim_.ComposedCanvas(n);
         const QImage image(reinterpret_cast<const uchar*>(pic.Pixels), pic.Width, pic.Height,
                            QImage::Format_ARGB32_Premultiplied);

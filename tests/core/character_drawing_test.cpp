@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace client::test {
 namespace {
@@ -158,6 +159,43 @@ TEST_F(CharacterDrawingTest, BigNpcAtTheLeftEdgeIsCutBy16Columns) {
     EXPECT_EQ(At(48, y), kBackground);
     DrawBigNpcTop(2);
     EXPECT_EQ(At(0, y - 32), CellColour(22, 4, 2));
+}
+
+TEST_F(CharacterDrawingTest, KnockoutAuraAndIconClocks) {
+    CharacterState& p = Characters[2];
+    auto now = [&] { return static_cast<int32_t>(clock.Now()); };
+    // The knock-out steps every 300 ms up to its fourth picture, then stays.
+    p.KnockoutStep = 0, p.SpriteChangeTick = now();
+    std::vector<int> steps;
+    for (int ms : {299, 1, 300, 300, 300, 900}) {
+        clock.Advance(static_cast<uint32_t>(ms));
+        DrawPlayerKnockout(2);
+        steps.push_back(p.KnockoutStep);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 3, 3}));
+    // The aura shows frames 0 to 8, 150 ms each, then starts again.
+    p.AuraOn = 1, p.AuraFrame = 0, p.AuraTick = now();
+    std::vector<int> frames;
+    for (int i = 0; i < 10; ++i) {
+        clock.Advance(150);
+        DrawPlayerAura(2);
+        frames.push_back(p.AuraFrame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));
+    // The level-up icon bobs between 2 and 3 pixels; one that never started stays down.
+    struct Case {
+        int start;
+        std::vector<int> lifts;
+    } cases[] = {{1, {2, 3, 2, 3}}, {5, {4, 3, 2, 3}}, {0, {0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        p.IconLift = c.start;
+        std::vector<int> lifts;
+        for (int i = 0; i < 4; ++i) {
+            DrawPlayerIcon(2);
+            lifts.push_back(p.IconLift);
+        }
+        EXPECT_EQ(lifts, c.lifts) << c.start;
+    }
 }
 
 TEST_F(CharacterDrawingTest, BigNpcOnTheLastColumnStopsAtTheMapsEnd) {

@@ -1,7 +1,12 @@
 #include "core/definitions.h"
+#include "core/sound.h"
 #include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
 #include "panels/chat.h"
+#include "panels/listjoueur.h"
+#include "screens/click_label.h"
+#include "platform/ini.h"
+#include "support/fake_sound.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/text_encoding.h"
 #include "support/world_fixture.h"
@@ -10,6 +15,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <memory>
 
@@ -161,6 +167,16 @@ TEST_F(ChatLine, KeyDownCopiesTheLineBeforeTheKeyActs) {
     EXPECT_FALSE(window->Shape1->isHidden());
 }
 
+TEST_F(ChatLine, TypedKeysAndEnterSendTheLine) {
+    window->ActivateChatLine();
+    QTest::keyClicks(window->txtMyTextBox, "salut");
+    EXPECT_EQ(ChatText, "salu"); // each key-down sees the line before its own letter
+    QTest::keyClick(window->txtMyTextBox, Qt::Key_Return);
+    // The line is empty again when Enter comes up: the game's Enter then picks up what lies there.
+    EXPECT_EQ(sent.Take(), (Sent{"saymsg|salut|$", "mapgetitem|$"}));
+    EXPECT_TRUE(window->txtMyTextBox->text().isEmpty());
+}
+
 TEST_F(ChatLine, PressingTheLineOpensTheChatWindowInChatMode) {
     window->SetGeometryTwips(1500, 900, 10710, 7290);
     Me().IdleCount = 40;
@@ -191,6 +207,47 @@ TEST_F(ChatLine, PressingTheLineOpensTheChatWindowInChatMode) {
     EXPECT_TRUE(LoadedChatWindow()->isHidden());
     EXPECT_EQ(Me().ChatActive, 0);
     EXPECT_TRUE(window->txtMyTextBox->isHidden());
+}
+
+TEST_F(ChatLine, TheChatWindowsTabsCloseButtonsAndPlayerList) {
+    test::FakeSoundDevice sound;
+    ASSERT_TRUE(PutIniValue("CONFIG", "Sound", "1", "Config/Account.ini"));
+    for (const char* f : {"SFX/MENU_Fermer.wav", "SFX/MENU_Valider.wav"}) dir.Write(f, "RIFF");
+    ASSERT_TRUE(InitSound());
+    const char* partners[] = {"", "Ana", "Bea", "Cid"};
+    for (int tab = 1; tab <= 3; ++tab) Me().ChatPartners[tab] = partners[tab];
+    chat& w = ChatWindow();
+
+    // Each tab's close label asks the server to end that conversation.
+    for (ClickLabel* close : {w.Label1, w.Label2, w.Label3}) emit close->clicked();
+    EXPECT_EQ(sent.Take(), (Sent{"quitchat|Ana|$", "quitchat|Bea|$", "quitchat|Cid|$"}));
+
+    // A tab click puts only that conversation in view and counts as activity.
+    Me().IdleCount = 300;
+    Me().ChatActive = 0;
+    w.Name_Click(1);
+    w.Name_Click(2);
+    EXPECT_EQ(Me().IdleCount, 0);
+    EXPECT_EQ(Me().ChatActive, 1);
+    EXPECT_EQ(w.VisiblePrivateTab(), 2);
+    for (QTextEdit* other : {w.txtchat2, w.Tchat1, w.Tchat3}) EXPECT_TRUE(other->isHidden());
+
+    // The player list opens against the window's right edge, then closes again.
+    w.MoveTwips(1500, 900);
+    w.show();
+    sound.effects.clear();
+    w.ChatPrive_Click();
+    listjoueur& list = PlayerListWindow();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.LeftTwips(), w.LeftTwips() + w.WidthTwips());
+    EXPECT_EQ(list.TopTwips(), w.TopTwips());
+    window->Shape1->hide();
+    w.ChatPrive_Click();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_FALSE(window->Shape1->isHidden());
+    EXPECT_EQ(sound.EffectNames(), (std::vector<std::string>{"MENU_Valider.wav", "MENU_Fermer.wav"}));
+    UnloadPlayerListWindow();
+    CloseSound();
 }
 
 } // namespace

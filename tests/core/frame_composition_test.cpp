@@ -5,6 +5,9 @@
 #include "core/game_text.h"
 #include "core/game_view_windows.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace client::test {
 namespace {
 
@@ -138,6 +141,42 @@ TEST_F(FrameCompositionTest, NoticesOverATargetSitAlikeWithOrWithoutMargins) {
         CombatNotices[0] = CombatNotice{};
     }
     EXPECT_EQ(below[0], below[1]);
+}
+
+// The status line at the view's top left: the loading text while a map is awaited (not once a
+// quest clock runs), and the screenshot notice.
+TEST_F(FrameCompositionTest, StatusTexts) {
+    struct Case {
+        const char* what;
+        bool awaiting, questClock;
+        int screenshot;
+        std::vector<uint32_t> shown;
+    } cases[] = {
+        {"a map awaited", true, false, 0, {QBColor(7)}},
+        {"a map awaited during a quest trip", true, true, 0, {}},
+        {"a screenshot taken", false, false, -1, {QBColor(14)}},
+        {"nothing", false, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildScene();
+        SpeechBalloons[1] = SpeechBalloon{};
+        AwaitingMap = c.awaiting;
+        Characters[1].QuestDelays[1].Flag = c.questClock ? 1 : 0;
+        Characters[1].ScreenshotNotice = c.screenshot;
+        BackBuffer.Fill(kBackground);
+        ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+        std::vector<uint32_t> shown;
+        for (uint32_t colour : {QBColor(7), QBColor(14)})
+            for (int y = 56; y < 72; ++y)
+                for (int x = 36; x < 36 + 22 * 8; ++x)
+                    if (At(x, y) == colour && std::find(shown.begin(), shown.end(), colour) == shown.end())
+                        shown.push_back(colour);
+        EXPECT_EQ(shown, c.shown);
+    }
+    AwaitingMap = false;
+    Characters[1].QuestDelays[1].Flag = 0;
+    Characters[1].ScreenshotNotice = 0;
 }
 
 TEST_F(FrameCompositionTest, AttributeLettersOfTheEditor) {

@@ -1,6 +1,9 @@
 #include "core/camera.h"
 #include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
+#include "platform/ini.h"
+#include "panels/player_window.h"
+#include "platform/text_encoding.h"
 #include "support/scripted_dialogs.h"
 #include "support/world_fixture.h"
 
@@ -68,6 +71,25 @@ TEST_F(GameViewMouse, MovesGiveTheTileAndViewPixelUnderTheMouse) {
     }
 }
 
+TEST_F(GameViewMouse, TheHoverTextIsTakenOncePerTile) {
+    ItemTemplates[4].Name = "Epee";
+    GroundItems[1] = GroundItem{};
+    GroundItems[1].ItemNum = 4, GroundItems[1].X = 3, GroundItems[1].Y = 2; // view (32..63, 32..63)
+    window->LastHoverX = window->LastHoverY = -1;
+    window->picScreen_MouseMove(0, 0, 33, 33);
+    EXPECT_EQ(Me().HoverText, "Epee");
+    EXPECT_EQ(Me().HoverX, 33);
+    // Within the tile: the mouse position follows, the text keeps the place it was taken at.
+    window->picScreen_MouseMove(0, 0, 50, 40);
+    EXPECT_EQ(MouseViewX, 50);
+    EXPECT_EQ(Me().HoverX, 33);
+    EXPECT_EQ(Me().HoverY, 33 + 16);
+    // The next tile holds nothing.
+    window->picScreen_MouseMove(0, 0, 70, 40);
+    EXPECT_EQ(Me().HoverText, "");
+    GroundItems[1] = GroundItem{};
+}
+
 TEST_F(GameViewMouse, PressesSearchOrTeleport) {
     WorldMaps[1].Cell(4, 3).Attribute = 1; // blocked
     struct Case {
@@ -98,6 +120,24 @@ TEST_F(GameViewMouse, APressEndsChatModeAndDropsTheHalfTypedLine) {
     EXPECT_EQ(Me().ChatActive, 0);
     EXPECT_TRUE(window->txtMyTextBox->text().isEmpty());
     EXPECT_TRUE(window->Shape1->isHidden());
+}
+
+TEST_F(GameViewMouse, APressHidesTheFloatingListsAndDimsTheChatWithLowEffects) {
+    for (const char* lowEffect : {"0", "1"}) {
+        SCOPED_TRACE(lowEffect);
+        dir.Write("Config/Account.ini", std::string("[CONFIG]\r\nLowEffect=") + lowEffect + "\r\n");
+        ClearIniCache();
+        PlayerWindow list("listjoueur"), menu("AmiMenu"), trade("frmTrade"), map("frmCarte"), chatWindow("chat"),
+            other("FrmInv");
+        for (PlayerWindow* w : {&list, &menu, &trade, &map, &chatWindow, &other}) w->show();
+        chatWindow.setWindowOpacity(1.0);
+        window->picScreen_MouseDown(kLeftButton, 0, 0, 0);
+        for (PlayerWindow* w : {&list, &menu, &trade, &map}) EXPECT_FALSE(w->isVisible()) << FromQString(w->objectName());
+        EXPECT_TRUE(other.isVisible());
+        EXPECT_TRUE(chatWindow.isVisible());
+        EXPECT_NEAR(chatWindow.windowOpacity(), std::string(lowEffect) == "1" ? 100 / 255.0 : 1.0, 0.01);
+    }
+    sent.Take();
 }
 
 TEST_F(GameViewMouse, TheMapEditorTakesPressesAndMoves) {

@@ -1,6 +1,10 @@
 #include "panels/frmQuorin.h"
 
+#include "core/sound.h"
+#include "platform/ini.h"
+#include "platform/process.h"
 #include "platform/text_encoding.h"
+#include "support/fake_sound.h"
 #include "support/world_fixture.h"
 
 #include <QApplication>
@@ -130,6 +134,21 @@ TEST_F(MainWindow, DragMovesOnlyVisibleFloatingWindowsAndReplacesTheEditors) {
     QApplication::sendEvent(window->Picture1, &press);
     EXPECT_EQ(window->DragImg, 10);
     window->Picture1_MouseUp();
+}
+
+TEST_F(MainWindow, TheCloseLabelSoundsThenShutsTheClientDown) {
+    test::FakeSoundDevice device;
+    dir.Write("Config/Account.ini", "[CONFIG]\r\nSound=1\r\n");
+    dir.Write("SFX/MENU_Fermer.wav", "RIFF");
+    ClearIniCache();
+    ASSERT_TRUE(InitSound());
+    TestExitGuard exits;
+    EXPECT_THROW(window->menu_quit_Click(), ProcessExit);
+    // Played while the sound was still open; then the sound is closed before the end.
+    ASSERT_EQ(device.effects.size(), 1u);
+    EXPECT_EQ(device.effects[0].file, "MENU_Fermer.wav");
+    EXPECT_FALSE(SoundReady);
+    EXPECT_FALSE(device.open);
 }
 
 TEST_F(MainWindow, AnswerBoxesSendTheirAnswers) {

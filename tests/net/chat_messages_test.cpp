@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+
 namespace client {
 namespace {
 
@@ -111,11 +114,39 @@ TEST_F(ChatMessages, ChatLinesReachTheCommonChannelInTheirColour) {
     EXPECT_EQ(ChatWindow().txtchat2->toHtml().contains("<img"), false);
 }
 
-TEST_F(ChatMessages, AColourOutsideTheSixteenEndsInTheReceptionBox) {
-    test::ScriptedDialogs dialogs;
-    TestExitGuard exits;
-    EXPECT_THROW(Dispatch({"saymsg", "x", "16"}), ProcessExit);
-    ClearReceptionFailure();
+TEST_F(ChatMessages, ChatBoxesKeepOnlyTheNewestLines) {
+    const int sentLines = ChatHistoryLines + 150;
+    Dispatch({"openchat1", "Chloe"});
+    for (int i = 0; i < sentLines; ++i) {
+        Dispatch({"saymsg", "ligne " + std::to_string(i), "15"});
+        Dispatch({"sendchat1", "mot " + std::to_string(i), "Chloe"});
+    }
+    chat& w = ChatWindow();
+    for (QTextEdit* box : {w.txtchat2, w.Tchat1}) {
+        EXPECT_LE(box->document()->blockCount(), ChatHistoryLines);
+        const std::vector<Line> lines = Lines(box);
+        ASSERT_GE(lines.size(), size_t(ChatHistoryLines - 2));
+        // What is left is the newest lines, in order, without a gap.
+        const std::string prefix = box == w.txtchat2 ? "ligne " : "Chloe: mot ";
+        const int first = sentLines - static_cast<int>(lines.size());
+        for (size_t k = 0; k < lines.size(); ++k)
+            ASSERT_EQ(lines[k].text, prefix + std::to_string(first + static_cast<int>(k))) << k;
+    }
+}
+
+TEST_F(ChatMessages, ABadColourOrBalloonSlotEndsInTheReceptionBox) {
+    const Parts cases[] = {
+        {"saymsg", "x", "16"}, {"mapmsg2", "x", "0"}, {"mapmsg2", "x", "5"}, {"mapmsg2", "x", "-1"}, {"mapmsg2", "x"},
+    };
+    for (const Parts& message : cases) {
+        test::ScriptedDialogs dialogs;
+        TestExitGuard exits;
+        for (int slot = 1; slot <= MaxPlayers; ++slot) SpeechBalloons[slot].Text.clear();
+        EXPECT_THROW(Dispatch(message), ProcessExit) << message[0] << " " << message.back();
+        ClearReceptionFailure();
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+        for (int slot = 1; slot <= MaxPlayers; ++slot) EXPECT_EQ(SpeechBalloons[slot].Text, "");
+    }
 }
 
 TEST_F(ChatMessages, NoticesAndBalloons) {
@@ -175,14 +206,53 @@ TEST_F(ChatMessages, PromptSendsTheAnswerAndTheNumberBack) {
     EXPECT_EQ(dialogs.shown[0].title, "Titre");
 }
 
+// Boxes that let messages arrive while they are open, as the real box's own event loop does: the
+// first question's box receives the messages in `during`; every box then answers from `answers`.
+class ReentrantDialogs final : public DialogProvider {
+public:
+    ReentrantDialogs() { SetDialogProvider(this); }
+    ~ReentrantDialogs() override { SetDialogProvider(nullptr); }
+    std::vector<Parts> during;
+    std::deque<MsgResult> answers;
+    std::vector<std::string> questions;
+    int open = 0, deepest = 0;
+    MsgResult MsgBox(std::string_view text, MsgButtons, MsgIcon, std::string_view) override {
+        questions.emplace_back(text);
+        deepest = std::max(deepest, ++open);
+        std::vector<Parts> arriving;
+        arriving.swap(during);
+        for (const Parts& message : arriving) Dispatch(message);
+        --open;
+        const MsgResult answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
+};
+
+TEST_F(ChatMessages, MessagesAndASecondPromptRunWhileAPromptIsOpen) {
+    ReentrantDialogs boxes;
+    boxes.during = {{"saymsg", "pendant", "15"}, {"prompt", "Et celle-ci ?", "2"}};
+    boxes.answers = {MsgResult::No, MsgResult::Yes}; // the inner box is answered first
+    Dispatch({"prompt", "Premiere ?", "1"});
+    EXPECT_EQ(boxes.questions, (std::vector<std::string>{"Premiere ?", "Et celle-ci ?"}));
+    EXPECT_EQ(boxes.deepest, 2); // the second box opened on top of the first
+    EXPECT_EQ(sent.Take(), (Sent{"prompt|7|2|$", "prompt|6|1|$"}));
+    EXPECT_EQ(Lines(ChatWindow().txtchat2), (std::vector<Line>{{"pendant", 0xFFFFFF, true}}));
+}
+
 TEST_F(ChatMessages, LanceOpensOnlyWebAddresses) {
     RecordingOpener opener;
     SetWebOpener(&opener);
     for (const char* address : {"https://exemple.fr/news", "http://exemple.fr", "C:\\Windows\\notepad.exe",
-                                "Updater.exe", "file:///etc/passwd", "javascript:alert(1)", ""})
+                                "Updater.exe", "file:///etc/passwd", "javascript:alert(1)", "", " https://exemple.fr/blancs  "})
         Dispatch({"lance", address});
     SetWebOpener(nullptr);
-    EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://exemple.fr/news", "http://exemple.fr"}));
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://exemple.fr/news", "http://exemple.fr",
+                                                       "https://exemple.fr/blancs"}));
 }
 
 } // namespace

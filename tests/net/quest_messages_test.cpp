@@ -94,14 +94,17 @@ TEST_F(QuestMessages, OfferWithATimeLimitTypesTheDescriptionAndLocksTheKeys) {
     DefineQuest(2, "Les loups", "Chasse $ les loups", 60);
     Me().NpcTextInterval = 0; // left so by an earlier Escape
     Me().NpcTextShown = 4;
+    Me().NpcTextTick = 123;
     Dispatch({"quetecour", "2"});
     EXPECT_EQ(Me().QuestNum, 2);
     EXPECT_EQ(Me().QuestDelays[1].Flag, 1);
     EXPECT_EQ(Me().QuestDelays[1].Tick, Now());
     EXPECT_EQ(Me().NpcText, "Chasse $ les loups");
     EXPECT_NE(Me().NpcTextTyping, 0);
-    EXPECT_EQ(Me().NpcTextInterval, 40);
-    EXPECT_EQ(Me().NpcTextShown, 0);
+    // The typewriter goes on from where it stood: tick, interval and position are kept.
+    EXPECT_EQ(Me().NpcTextTick, 123);
+    EXPECT_EQ(Me().NpcTextInterval, 0);
+    EXPECT_EQ(Me().NpcTextShown, 4);
     EXPECT_EQ(TypedText(), "");
     EXPECT_TRUE(NpcTextWindow().isVisible());
     EXPECT_TRUE(InputLocked);

@@ -45,6 +45,9 @@ TEST_F(SocialMessages, EachMessageFillsItsWindow) {
          [] { EXPECT_EQ(Entries(GuildWindow().ListGUILDE), (Strings{"Moi", "Ugo"})); }, {}},
         {{"noteami", "  bon ami  "},
          [] { EXPECT_EQ(FromQString(FriendsWindow().NoteTxt->text()), "bon ami"); }, {"MENU_Valider.wav"}},
+        // A note longer than the box lets a player type is shown whole.
+        {{"noteami", std::string(60, 'n')},
+         [] { EXPECT_EQ(FromQString(FriendsWindow().NoteTxt->text()), std::string(60, 'n')); }, {"MENU_Valider.wav"}},
         {{"guildmenuadmin"},
          [] {
              FrmGuild& g = GuildWindow();

@@ -108,6 +108,9 @@ TEST_F(AuctionHouse, BuyingAsksTheQuantity) {
     EXPECT_EQ(dialogs.shown[0].text, "Combien de Epee(5) voulez vous acheter ");
     EXPECT_EQ(dialogs.shown[0].defaultText, "1");
     EXPECT_EQ(dialogs.shown[0].title, "");
+    // The box opens on the window's top-left corner.
+    const QPoint corner = w.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(dialogs.shown[0].at, (std::pair{corner.x(), corner.y()}));
     EXPECT_EQ(sent.Take(), std::vector<std::string>{"wachatitem|41|3$"});
     w.picInv_Click(3); // an empty row asks nothing
     EXPECT_EQ(dialogs.shown.size(), 5u);

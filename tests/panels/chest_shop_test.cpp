@@ -109,6 +109,28 @@ TEST_F(ChestTest, MovesSendTheItemAndTheTypedQuantity) {
     EXPECT_EQ(Sent(0), "");
 }
 
+TEST_F(ChestTest, CloseForgetsTheChoiceAndKeepsTheFrames) {
+    Give(1, 2);
+    HandleServerMessage(OpenCoffre({{3, 1}}));
+    FrmCoffre& chest = *LoadedChestWindow();
+    chest.PicInv_Click(0);
+    ASSERT_NE(Characters[1].ChestSelecting, 0);
+    const bool inventoryFrame = chest.Shape1->isVisibleTo(&chest), chestFrame = chest.Shape2->isVisibleTo(&chest);
+    EXPECT_TRUE(inventoryFrame);
+    chest.Label2_Click();
+    EXPECT_FALSE(chest.isVisible());
+    EXPECT_EQ(LastSound(), "MENU_Fermer.wav");
+    EXPECT_EQ(Characters[1].ChestSelecting, 0);
+    EXPECT_EQ(Characters[1].ChestFromInventory, 0);
+    EXPECT_EQ(Characters[1].ChestFromChest, 0);
+    EXPECT_EQ(Characters[1].ChestSelectedItem, 0);
+    EXPECT_TRUE(chest.Desc->isHidden());
+    EXPECT_EQ(FromQString(chest.lblname->text()), "Nom : ");
+    EXPECT_EQ(FromQString(chest.lblval->text()), "Quantit\xE9 : ");
+    EXPECT_EQ(chest.Shape1->isVisibleTo(&chest), inventoryFrame);
+    EXPECT_EQ(chest.Shape2->isVisibleTo(&chest), chestFrame);
+}
+
 class ShopTest : public test::ItemWorld {
 protected:
     void TearDown() override {

@@ -250,9 +250,8 @@ TEST_F(IconBar, GuildIconAsksForTheGuildMenu) {
     ASSERT_TRUE(connected.ok());
     ClickAt(800);
     ASSERT_TRUE(test::PumpUntil([&] { return connected.server.ReceivedMessages().size() >= 2; }));
-    const auto received = connected.server.ReceivedMessages();
-    EXPECT_EQ(test::EncodeNotation(received[0]).substr(0, 10), "ONLINELIST");
-    EXPECT_EQ(test::EncodeNotation(received[1]).substr(0, 9), "guildmenu");
+    test::PumpFor(20);
+    EXPECT_EQ(test::EncodeNotation(connected.server.ReceivedBytes()), "ONLINELIST|$guildmenu|$");
 }
 
 TEST_F(IconBar, ToggleShowsAndHidesTheBar) {

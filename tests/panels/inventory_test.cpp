@@ -244,6 +244,23 @@ TEST_F(InventoryWindowTest, CurrencyDropAsksTheQuantity) {
     EXPECT_EQ(dialogs.MessageTexts(), std::vector<std::string>{"Trop grande quantiter(erreur du logiciel)"});
 }
 
+TEST_F(InventoryWindowTest, TheDropDialogDropsTheSlotItWasOpenedFor) {
+    Listen(31);
+    Give(3, 1, 700); // currency
+    Give(5, 2);      // sword
+    FrmInv& inv = InventoryWindow();
+    inv.picInv_MouseDown(2, Qt::RightButton);
+    FrmJeter* dialog = OpenDropQuantityWindow();
+    ASSERT_NE(dialog, nullptr);
+    // While the dialog is open the player selects other slots, an empty one last.
+    inv.picInv_MouseDown(4, Qt::LeftButton);
+    inv.picInv_MouseDown(10, Qt::LeftButton);
+    EXPECT_EQ(SelectedInvSlot, 11);
+    dialog->lblquantite->setText("40");
+    dialog->Label3_Click();
+    EXPECT_EQ(Sent(), Wire("MAPDROPITEM|3|40|$"));
+}
+
 TEST_F(InventoryWindowTest, HoverShowsTheTooltipAboveTheInventory) {
     Give(1, 2, 1, 9);
     FrmInv& inv = InventoryWindow();

@@ -7,6 +7,8 @@
 #include "panels/hud_windows.h"
 #include "social_fixture.h"
 
+#include <QTest>
+
 namespace client {
 namespace {
 
@@ -43,12 +45,14 @@ TEST_F(SocialWindows, ExpelAsksAboutOthersOnly) {
         std::vector<MsgResult> answers;
         const char* bubble;
         Strings messages;
+        const char* question;
     } cases[] = {
-        {nullptr, {}, "Tu dois selectionner un membre dans la liste !", {}},
-        {"Moi", {}, "Tu dois renoncer \xE0 la guilde.", {}},
-        {"Moitier", {}, "Tu dois renoncer \xE0 la guilde.", {}}, // begins with one's own name
-        {" Ugo ", {MsgResult::No}, "", {}},
-        {" Ugo ", {MsgResult::Yes}, "", {"GUILDDISOWN|Ugo|$"}},
+        {nullptr, {}, "Tu dois selectionner un membre dans la liste !", {}, ""},
+        {"Moi", {}, "Tu dois renoncer \xE0 la guilde.", {}, ""},
+        // A name that begins with one's own is someone else.
+        {"Moitier", {MsgResult::Yes}, "", {"GUILDDISOWN|Moitier|$"}, "Veux-tu vraiment ejecter Moitier de la Guilde ?"},
+        {" Ugo ", {MsgResult::No}, "", {}, "Veux-tu vraiment ejecter Ugo de la Guilde ?"},
+        {" Ugo ", {MsgResult::Yes}, "", {"GUILDDISOWN|Ugo|$"}, "Veux-tu vraiment ejecter Ugo de la Guilde ?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection ? c.selection : "(none)");
@@ -62,7 +66,7 @@ TEST_F(SocialWindows, ExpelAsksAboutOthersOnly) {
         EXPECT_EQ(sent.Take(), c.messages);
         ASSERT_EQ(dialogs.shown.size(), c.answers.size());
         if (!c.answers.empty()) {
-            EXPECT_EQ(dialogs.shown[0].text, "Veux-tu vraiment ejecter Ugo de la Guilde ?");
+            EXPECT_EQ(dialogs.shown[0].text, c.question);
             EXPECT_EQ(dialogs.shown[0].title, "Demande");
             EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
         }
@@ -70,7 +74,48 @@ TEST_F(SocialWindows, ExpelAsksAboutOthersOnly) {
     }
 }
 
+// Answers Yes to every question after running `during`, as a list refresh arriving while the box
+// is open would.
+class AnswerAfter final : public DialogProvider {
+public:
+    explicit AnswerAfter(std::function<void()> during) : during_(std::move(during)) { SetDialogProvider(this); }
+    ~AnswerAfter() override { SetDialogProvider(nullptr); }
+    MsgResult MsgBox(std::string_view, MsgButtons, MsgIcon, std::string_view) override {
+        during_();
+        return MsgResult::Yes;
+    }
+    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
+
+private:
+    std::function<void()> during_;
+};
+
+TEST_F(SocialWindows, ExpelOfASelectionEmptiedDuringTheQuestionAsksForAName) {
+    FrmGuild& guild = GuildWith({"Moi", "Ugo"});
+    Select(guild.ListGUILDE, "Ugo");
+    {
+        AnswerAfter answer([&] { guild.ListGUILDE->clear(); });
+        guild.Label3_Click();
+    }
+    SetDialogProvider(&dialogs);
+    EXPECT_EQ(Bubble(), "Indique un Nom");
+    EXPECT_TRUE(sent.Take().empty());
+}
+
 TEST_F(SocialWindows, DeleteOrPassOn) {
+    // A member whose name begins with one's own is offered the guild, not its deletion.
+    FrmGuild* bobby = &GuildWith({"Moi", "Moitier"});
+    Select(bobby->ListGUILDE, "Moitier");
+    bobby->Label4_Click();
+    ASSERT_TRUE(LoadedSuccessorWindow());
+    EXPECT_EQ(test::Entries(LoadedSuccessorWindow()->List1), Strings{"Moitier"});
+    EXPECT_TRUE(dialogs.shown.empty());
+    UnloadSuccessorWindow();
+    UnloadGuildWindow();
+
     // Oneself selected: the question is about deleting the guild.
     FrmGuild* guild = &GuildWith({"Moi", "Ugo"});
     Select(guild->ListGUILDE, "Moi");
@@ -170,9 +215,22 @@ TEST_F(SocialWindows, ChoosingAFriend) {
     friends.ListAmiOFFLINE_Click();
     EXPECT_EQ(sent.Take(), Strings{"infoami|Zed|$"});
     EXPECT_FALSE(FriendMenu().isVisible());
-    // The note box takes 50 characters at most.
-    friends.NoteTxt->setText(QString(60, 'a'));
-    EXPECT_EQ(friends.NoteTxt->text().size(), 50);
+}
+
+TEST_F(SocialWindows, TheNoteBoxTakesFiftyTypedCharactersButShowsALongerNoteWhole) {
+    QLineEdit* note = FriendsWindow().NoteTxt;
+    note->setFocus();
+    QTest::keyClicks(note, QString(60, 'a'));
+    EXPECT_EQ(note->text(), QString(50, 'a'));
+    // A longer note (the server's) shows whole, and may be shortened, not lengthened.
+    FriendsWindow().ShowNote(std::string(60, 'b'));
+    EXPECT_EQ(note->text(), QString(60, 'b'));
+    EXPECT_EQ(note->text(), QString(60, 'b'));
+    note->end(false);
+    QTest::keyClicks(note, "c");
+    EXPECT_EQ(note->text().size(), 60);
+    QTest::keyClick(note, Qt::Key_Backspace);
+    EXPECT_EQ(note->text(), QString(59, 'b'));
 }
 
 TEST_F(SocialWindows, NoteAndDeleteNeedAChosenFriend) {
@@ -200,22 +258,23 @@ TEST_F(SocialWindows, NoteAndDeleteNeedAChosenFriend) {
     EXPECT_EQ(LoadedFriendsWindow(), nullptr);
 }
 
-TEST_F(SocialWindows, MenuRequestsGoToBothListsSelections) {
+TEST_F(SocialWindows, MenuRequestsGoToTheListItWasOpenedFrom) {
     listjoueur& players = PlayerListWindow();
     for (const char* name : {"Moi", "Bea"}) players.lstOnline->addItem(name);
     Amy& friends = FriendsWindow();
-    friends.listAmiONLINE->addItem("Bea");
+    for (const char* name : {"Bea", "Cid"}) friends.listAmiONLINE->addItem(name);
     // Oneself in the player list only hides the menu.
     FriendMenu().show();
     Select(players.lstOnline, "Moi");
     players.lstOnline_Click();
     EXPECT_FALSE(FriendMenu().isVisible());
     EXPECT_TRUE(Sounds().empty());
+    // A selection left over in the friends list gets no request.
+    Select(friends.listAmiONLINE, "Cid");
     Select(players.lstOnline, "Bea");
     players.lstOnline_Click();
     EXPECT_TRUE(FriendMenu().isVisible());
     EXPECT_EQ(Sounds(), Strings{"MENU_Valider.wav"});
-    Select(friends.listAmiONLINE, "Bea");
     struct Case {
         void (AmiMenu::*click)();
         const char* request;
@@ -224,10 +283,23 @@ TEST_F(SocialWindows, MenuRequestsGoToBothListsSelections) {
     for (const Case& c : cases) {
         FriendMenu().show();
         (FriendMenu().*c.click)();
-        EXPECT_EQ(sent.Take(), Strings(2, std::string(c.request) + "|Bea|$"));
+        EXPECT_EQ(sent.Take(), Strings{std::string(c.request) + "|Bea|$"});
         EXPECT_FALSE(FriendMenu().isVisible());
     }
+    // Opened from the friends list, the menu asks for that list's name only.
+    friends.listAmiONLINE_Click();
+    EXPECT_EQ(sent.Take(), Strings{"infoami|Cid|$"});
+    EXPECT_TRUE(FriendMenu().isVisible());
+    for (const Case& c : cases) {
+        FriendMenu().show();
+        (FriendMenu().*c.click)();
+        EXPECT_EQ(sent.Take(), Strings{std::string(c.request) + "|Cid|$"});
+    }
+    // The list's window gone, the menu sends nothing.
+    UnloadFriendsWindow();
     FriendMenu().show();
+    FriendMenu().Label2_Click();
+    EXPECT_TRUE(sent.Take().empty());
     FriendMenu().Label3_Click();
     EXPECT_TRUE(sent.Take().empty());
     EXPECT_FALSE(FriendMenu().isVisible());
@@ -256,6 +328,9 @@ TEST_F(SocialWindows, WorldMapCooldownAndChosenDestination) {
     EXPECT_EQ(map.Location, 4);
     for (int i = 0; i < kWorldMapDestinations; ++i) EXPECT_EQ(map.Destination[i]->isVisibleTo(&map), i == 3);
     EXPECT_EQ(map.Destination[3]->objectName(), "Ostralin");
+    // The chosen picture is the one in view, over the "no destination" picture at the same place.
+    EXPECT_FALSE(map.aucunedestination->isHidden());
+    EXPECT_EQ(map.childAt(map.Destination[3]->geometry().center()), map.Destination[3]);
     map.ShowOwned(&MainGameWindow());
     map.GO_Click();
     EXPECT_EQ(sent.Take(), (Strings{"warpspec|$", "capitalcity|$"}));

@@ -1,4 +1,4 @@
-// The last-resort trap: errors escaping from real events (a timer, a queued call, a widget's mouse
+// The last-resort trap: errors escaping from real events (a timer, a queued call, a window's event
 // handler) end in one box with their number and description, then the client's end, never in
 // std::terminate; the end of the process passes through untouched.
 #include "platform/client_application.h"
@@ -8,7 +8,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QCoreApplication>
-#include <QTest>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,15 +20,23 @@
 namespace client {
 namespace {
 
+// A window whose own event handler fails on a posted event of the user range.
 class ThrowingWidget : public QWidget {
 public:
-    std::function<void()> onPress;
+    std::function<void()> onUserEvent;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override { onPress(); }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) {
+            onUserEvent();
+            return true;
+        }
+        return QWidget::event(e);
+    }
 };
 
-// Delivers `fail` through a real event of the given kind and runs the event loop until it ends.
+// Delivers `fail` through a real event of the given kind (a timer, a queued call, an event handler of
+// a window) and runs the event loop until it ends.
 void DeliverThrough(int kind, const std::function<void()>& fail) {
     ThrowingWidget widget;
     widget.resize(40, 20);
@@ -36,10 +44,9 @@ void DeliverThrough(int kind, const std::function<void()>& fail) {
     case 0: QTimer::singleShot(0, &widget, fail); break;
     case 1: QMetaObject::invokeMethod(&widget, fail, Qt::QueuedConnection); break;
     case 2:
-        widget.onPress = fail;
-        widget.show();
-        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(10, 10));
-        return;
+        widget.onUserEvent = fail;
+        QCoreApplication::postEvent(&widget, new QEvent(QEvent::User));
+        break;
     }
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
 }

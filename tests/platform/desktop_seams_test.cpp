@@ -17,6 +17,10 @@ TEST(WebLinks, OnlyHttpAndHttpsAddressesReachTheDesktop) {
     } cases[] = {
         {"http://forum.example.org/index.php", true},
         {"HTTPS://example.org", true},
+        {" https://x.fr/a ", true},
+        {"\thttp://exemple.fr/b\r\n", true},
+        {" javascript:alert(1) ", false},
+        {"http://exemple.fr/c d", false},
         {"", false},
         {"   ", false},
         {"file:///etc/passwd", false},
@@ -28,8 +32,9 @@ TEST(WebLinks, OnlyHttpAndHttpsAddressesReachTheDesktop) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(OpenWebAddress(c.address), c.opened) << c.address;
-    EXPECT_EQ(opener.opened,
-              (std::vector<std::string>{"http://forum.example.org/index.php", "HTTPS://example.org"}));
+    // The address opened is the one checked: blanks around it are cut once, before the check.
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{"http://forum.example.org/index.php", "HTTPS://example.org",
+                                                       "https://x.fr/a", "http://exemple.fr/b"}));
 }
 
 TEST(SecretStore, TheDesktopStoreIsUnavailableWithoutASessionBus) {

@@ -1,6 +1,7 @@
 #include "screens_fixture.h"
 
 #include "core/definitions.h"
+#include "core/sheets.h"
 #include "platform/clock.h"
 #include "support/server_fixture.h"
 
@@ -158,6 +159,33 @@ TEST_F(CharacterSheetTest, ToggleOpensAgainstTheMainWindowAndClosesAgain) {
     ToggleInfoWindow();
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(sound.EffectNames(), (std::vector<std::string>{"MENU_Valider.wav", "MENU_Fermer.wav"}));
+}
+
+TEST_F(CharacterSheetTest, WornItemsShowTheirIconsInTheSheet) {
+    ItemIconSurface.Create(6 * 32, 2 * 32);
+    FillRect(ItemIconSurface, {32, 32, 32, 32}, Rgb(10, 200, 30)); // icon 7
+    FillRect(ItemIconSurface, {96, 0, 32, 32}, Rgb(200, 0, 0));    // icon 3
+    ItemTemplates[2].Pic = 7;
+    ItemTemplates[4].Pic = 3;
+    Carry(1, 2);
+    Carry(5, 4);
+    StoreWornWeapon(1, 1);
+    StoreWornHelmet(1, 5);
+    MainGameWindow();
+    FraInfo& sheet = CharacterSheetWindow();
+    ToggleInfoWindow();
+    const std::pair<QLabel*, QRgb> shown[] = {{sheet.WeaponImage, qRgb(10, 200, 30)}, {sheet.HelmetImage, qRgb(200, 0, 0)}};
+    for (const auto& [picture, colour] : shown) {
+        const QImage icon = picture->pixmap().toImage();
+        ASSERT_EQ(icon.size(), QSize(32, 32));
+        EXPECT_EQ(icon.pixel(0, 0) & 0xFFFFFFu, colour & 0xFFFFFFu);
+        EXPECT_EQ(icon.pixel(31, 31) & 0xFFFFFFu, colour & 0xFFFFFFu);
+    }
+    for (QLabel* picture : {sheet.ArmorImage, sheet.ShieldImage, sheet.PaperdolleImage, sheet.VIPSImage})
+        EXPECT_TRUE(picture->pixmap().isNull());
+    StoreWornWeapon(1, 0);
+    StoreWornHelmet(1, 0);
+    ItemIconSurface.Release();
 }
 
 } // namespace

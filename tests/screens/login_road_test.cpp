@@ -16,6 +16,7 @@
 #include "platform/ini.h"
 #include "platform/process.h"
 #include "platform/tcp_client.h"
+#include "screens/remembered_password.h"
 #include "platform/text_encoding.h"
 #include "screens/FraNewPers.h"
 #include "screens/fraPers.h"
@@ -31,6 +32,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 
 namespace client {
@@ -71,7 +73,8 @@ protected:
                                              "PasswordChangeIsRefusedWhileTheServerShowsClosed",
                                              "FromLoginToTheGame",
                                              "CharacterChoiceCloseAndCreation",
-                                             "SampleScenarioLeadsToTheCharacterChoice"};
+                                             "SampleScenarioLeadsToTheCharacterChoice",
+                                             "TypingWhileTheStatusAnswerArrives"};
         for (int i = 0; i < static_cast<int>(std::size(kTests)); ++i)
             if (test == kTests[i]) return 10 + i;
         ADD_FAILURE() << "no address for " << test;
@@ -442,6 +445,50 @@ TEST_F(LoginRoad, SampleScenarioLeadsToTheCharacterChoice) {
         << tools::EncodeNotation(server.ReceivedBytes());
     EXPECT_EQ(names, (std::array<std::string, 3>{"Pseudo : Yann", "", "Pseudo : Chloe"}));
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A player clicks into the account box and types during the first seconds, while the login screen
+// starts (its background animation, the remembered password) and while the status answers of the
+// load and of a poll come in, piece by piece: the answers are all read, the typed keys all land in
+// the box, and no box shows.
+TEST_F(LoginRoad, TypingWhileTheStatusAnswerArrives) {
+    server.AddRule("demandedeconnexion",
+                   "!pause 60~demandedeconnexion~|0|~1|1~00|~3~|~$demandedeconnexion|0|1|100|4|$~!pause 40~"
+                   "demande~deconnexion|0|1|100|5|$");
+    dir.Write("Config/Account.ini",
+              "[INFO]\r\nAccount=essai\r\nPassword=" + std::string(kSecretStoreMarker) + "\r\n");
+    secrets.secrets["essai"] = "motdepasse";
+    frmMainMenu& menu = MainMenuWindow();
+    menu.Load();
+    EXPECT_EQ(FromQString(menu.txtPassword->text()), "motdepasse");
+
+    std::string typed;
+    const std::string keys = "abcdefghijklmno";
+    bool polled = false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i == 0 || i == 8) {
+            QTest::mouseClick(menu.txtName, Qt::LeftButton, {}, QPoint(menu.txtName->width() - 2, 3));
+            QTest::keyClick(menu.txtName, Qt::Key_End);
+        }
+        if (i == 6) {
+            // The poll comes round while the player types.
+            QTimer::singleShot(0, &menu, [&] {
+                menu.tmr_etatserveur_Timer();
+                polled = true;
+            });
+        }
+        QTest::keyClick(menu.txtName, keys[i]);
+        typed += keys[i];
+        test::PumpFor(25);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return polled && PlayersConnected == 5; }))
+        << tools::EncodeNotation(server.ReceivedBytes());
+    EXPECT_EQ(FromQString(menu.txtName->text()), "essai" + typed);
+    EXPECT_EQ(ServerCapacity, 100);
+    EXPECT_EQ(FromQString(menu.enligne->text()), "Serveur en ligne - Nombre de joueurs connect\xE9s : 5 / 100");
+    EXPECT_FALSE(ReceptionFailed());
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text;
+    EXPECT_EQ(exits.exits(), 0);
 }
 
 } // namespace

@@ -75,6 +75,44 @@ TEST_F(OptionsWindowTest, MusicBarRestartsTheMapMusicOnlyWhenMusicIsOn) {
     EXPECT_EQ(sound.musicStops.back(), sound.musics[0].handle);
 }
 
+// Drags the thumb of `bar` over `path` as the mouse does, then lets it go.
+void DragThumb(QScrollBar* bar, std::initializer_list<int> path) {
+    bar->setSliderDown(true);
+    for (int position : path) bar->setSliderPosition(position);
+    bar->setSliderDown(false);
+}
+
+TEST_F(OptionsWindowTest, AThumbDragActsOnceWhenItIsReleased) {
+    dir.Write("Music/village.mid", "MThd");
+    WorldMaps[1].Music = "village.mid";
+    PutIniValue("CONFIG", "Music", "1", "Config/Account.ini");
+    frmQuorin& main = MainGameWindow();
+    main.show();
+    FrmOptions& options = OptionsWindow();
+    options.show();
+
+    DragThumb(options.volmusicCTRL, {10, 50, 120, 200});
+    EXPECT_EQ(Config("volmusic"), "200");
+    ASSERT_EQ(sound.musics.size(), 1u);
+    EXPECT_EQ(sound.musics[0].volume, 200);
+    EXPECT_EQ(options.lblmusic->text().toStdString(), "100%");
+
+    DragThumb(options.volsoundCTRL, {40, 90});
+    EXPECT_EQ(Config("volsound"), "90");
+    EXPECT_EQ(SfxVolume, 90);
+
+    sound.effects.clear();
+    DragThumb(options.ScrollScreen, {2, 3});
+    EXPECT_EQ(Config("Screen"), "3");
+    EXPECT_EQ(main.picScreen->size(), QSize(928, 640));
+    EXPECT_EQ(sound.EffectNames(), std::vector<std::string>{"MENU_Fermer.wav"});
+
+    // The arrows and the keyboard still change the value at once, one step at a time.
+    options.volmusicCTRL->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(Config("volmusic"), "198");
+    EXPECT_EQ(sound.musics.size(), 2u);
+}
+
 TEST_F(OptionsWindowTest, OpeningPlacesTheWindowAndReadsTheVolumesWithinRange) {
     frmQuorin& main = MainGameWindow();
     main.SetGeometryTwips(1500, 900, 10710, 7290);

@@ -20,7 +20,7 @@ std::vector<std::string> ScriptedDialogs::MessageTexts() const {
 
 MsgResult ScriptedDialogs::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                                   std::string_view title) {
-    shown.push_back({Kind::Message, std::string(text), std::string(title), buttons, icon, {}, 0});
+    shown.push_back({Kind::Message, std::string(text), std::string(title), buttons, icon, {}, 0, {}});
     if (!messageAnswers.empty()) {
         MsgResult r = messageAnswers.front();
         messageAnswers.pop_front();
@@ -35,7 +35,7 @@ MsgResult ScriptedDialogs::MsgBox(std::string_view text, MsgButtons buttons, Msg
 std::optional<std::string> ScriptedDialogs::InputBox(std::string_view prompt, std::string_view title,
                                                      std::string_view defaultText) {
     shown.push_back({Kind::Input, std::string(prompt), std::string(title), MsgButtons::OkCancel,
-                     MsgIcon::None, std::string(defaultText), 0});
+                     MsgIcon::None, std::string(defaultText), 0, {}});
     if (inputAnswers.empty()) {
         ADD_FAILURE() << "unanswered input box: " << prompt;
         return std::nullopt;
@@ -45,8 +45,15 @@ std::optional<std::string> ScriptedDialogs::InputBox(std::string_view prompt, st
     return r;
 }
 
+std::optional<std::string> ScriptedDialogs::InputBoxAt(int x, int y, std::string_view prompt,
+                                                       std::string_view title, std::string_view defaultText) {
+    auto answer = InputBox(prompt, title, defaultText);
+    shown.back().at = std::pair{x, y};
+    return answer;
+}
+
 std::optional<uint32_t> ScriptedDialogs::ChooseColor(uint32_t initial) {
-    shown.push_back({Kind::Colour, {}, {}, MsgButtons::OkCancel, MsgIcon::None, {}, initial});
+    shown.push_back({Kind::Colour, {}, {}, MsgButtons::OkCancel, MsgIcon::None, {}, initial, {}});
     if (colourAnswers.empty()) {
         ADD_FAILURE() << "unanswered colour chooser";
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace client::test {
@@ -24,6 +25,7 @@ public:
         MsgIcon icon = MsgIcon::None;
         std::string defaultText;
         uint32_t initialColour = 0;
+        std::optional<std::pair<int, int>> at; // the screen corner asked for an input box
     };
 
     ScriptedDialogs();
@@ -43,6 +45,8 @@ public:
                      std::string_view title) override;
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
+    std::optional<std::string> InputBoxAt(int x, int y, std::string_view prompt, std::string_view title,
+                                          std::string_view defaultText) override;
     std::optional<uint32_t> ChooseColor(uint32_t initial) override;
 };
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "app/assembly.h"
-#include "core/startup.h"
 #include "platform/client_application.h"
 #include "platform/process.h"
 
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     client::ClientApplication app(argc, argv);
-    client::SetLastResortEnd(client::ShutdownClient);
     client::FailUnexpectedExits();
     client::InstallClientWindows();
     ::testing::InitGoogleMock(&argc, argv);
