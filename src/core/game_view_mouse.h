@@ -7,7 +7,8 @@
 // pixel (x + CameraTileX * 32, y + CameraTileY * 32): the camera's fine scroll is not added. The
 // tile is the one holding that map pixel (a fractional position counts in the pixel it lies in).
 //
-// The map, path and quest editors act through hooks that they install; an empty hook does nothing.
+// The map and quest editors act through hooks that they install when they open; the view calls a
+// hook only while its editor's mode (MapEditing, QuestPickMode) is on.
 #pragma once
 
 #include <cstdint>

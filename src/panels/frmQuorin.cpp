@@ -422,8 +422,8 @@ void frmQuorin::GlueNow(GluedWindow window) {
     MoveGlued(window, at.top, at.left);
 }
 
-// The character sheet's labels that the loop keeps current; the others belong to windows that
-// show them themselves.
+// The labels the loop keeps current: the character sheet's, the HUD's level and the auction
+// house's two currency labels (while it is loaded).
 void frmQuorin::SetLabel(LoopLabel label, std::string_view text) {
     switch (label) {
     case LoopLabel::InfoName:

@@ -192,7 +192,7 @@ public:
     bool AuctionVisible() override;
     void ShowAuctionHouse() override;
     std::string AuctionSearchText() override;
-    // The chat window (panels/chat.cpp) and the chat line (core/chat_line.cpp).
+    // The chat window (panels/chat.cpp) and the chat line (panels/main_window_chat_line.cpp).
     void OpenChatBox() override;
 
 protected:

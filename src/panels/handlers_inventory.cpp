@@ -3,7 +3,7 @@
 // "hdvvente". Every server-given slot, inventory slot and item number is checked before it is
 // stored: a bad one raises error 9 for the dispatcher's trap (nothing of the message is stored once
 // a check fails, since each check comes before the stores). The auction-house messages
-// ("refreshhdv", "hdvitempage", "hdvvente") live in net/auction_messages.
+// ("refreshhdv", "hdvitempage", "hdvvente") live in panels/auction_messages.
 #include "core/definitions.h"
 #include "core/player_table.h"
 #include "panels/auction_messages.h"

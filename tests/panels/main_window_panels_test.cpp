@@ -7,6 +7,7 @@
 #include "core/game_panels.h"
 #include "core/game_view_windows.h"
 #include "core/play_loop.h"
+#include "core/play_state.h"
 #include "core/player_table.h"
 #include "net/dispatch.h"
 #include "net/login_windows.h"
@@ -203,6 +204,34 @@ TEST_F(MainWindowPanels, ALetterMadeAgainIsGluedAtOnce) {
     EXPECT_TRUE(letter->isVisible());
     EXPECT_EQ(letter->pos(), QPoint(TwipsToPixels(m.left + m.width - 9500), TwipsToPixels(m.top + m.height - 6000)));
     UnloadHudWindow<Lettre>();
+}
+
+// Window calls that arrive while the main window is minimised or the map editor is open take their
+// usual path: the windows are made and filled, nothing is raised.
+TEST_F(MainWindowPanels, WindowCallsWhileTheMainWindowCannotShowThemTakeTheirUsualPath) {
+    struct State {
+        const char* name;
+        std::function<void()> enter, leave;
+    };
+    const State states[] = {
+        {"minimised", [] { Main().showMinimized(); }, [] { Main().showNormal(); }},
+        {"map editor open", [] { MapEditing = true; }, [] { MapEditing = false; }},
+    };
+    for (const State& st : states) {
+        SCOPED_TRACE(st.name);
+        st.enter();
+        HandleServerMessage(test::MessageText({"lettres", "Bonjour"}));
+        HandleServerMessage(test::MessageText({"quorinmouve"}));
+        Main().Form_KeyDown(ConfiguredKey("item"), 0);
+        int escape = 27;
+        Main().Form_KeyPress(escape);
+        EXPECT_FALSE(ReceptionFailed());
+        ASSERT_NE(LoadedHudWindow<Lettre>(), nullptr);
+        EXPECT_FALSE(Shown(LoadedInventoryWindow())); // opened by the key, hidden by Escape
+        StopScreenShake();
+        UnloadHudWindow<Lettre>();
+        st.leave();
+    }
 }
 
 } // namespace
