@@ -657,11 +657,10 @@ void GlowSheet(QImage& image, int frameW, int frameH, int columns, int rows, int
         }
 }
 
-// A face: head and shoulders on a soft background.
-void FacePicture(QImage& image, int seed) {
+// A face: head and shoulders of `look` on a soft background.
+void FacePicture(QImage& image, const Look& look) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const Look look = LookOf(seed, seed % 2);
     QLinearGradient back(0, 0, 0, image.height());
     back.setColorAt(0, QColor(70, 90, 130));
     back.setColorAt(1, QColor(30, 40, 70));
@@ -753,7 +752,7 @@ QImage SampleSheetImage(const QString& path, int frameWidth, int frameHeight, in
         for (int y = 0; y < frameHeight; ++y)
             for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, kKey);
     } else if (p.startsWith("game data/j/")) {
-        FacePicture(image, seed);
+        FacePicture(image, LookOf(seed, seed % 2));
     } else if (p.startsWith("themes/n/")) {
         CharacterPicture(image, seed);
     } else if (p.startsWith("themes/")) {
@@ -851,6 +850,12 @@ void DrawCaption(QPainter& painter, const QRect& box, const QString& text, int p
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
     painter.restore();
+}
+
+QImage HudFaceImage(int sprite, int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    FacePicture(image, LookOf(sprite, false));
+    return image;
 }
 
 } // namespace client::tools

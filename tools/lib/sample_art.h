@@ -51,6 +51,10 @@ QImage SkinImage(int width, int height, QColor base, bool cutCorners = true);
 // the colours, `dir` the facing (0 up, 1 down, 2 left, 3 right).
 void DrawFigure(QPainter& painter, const QRect& frame, int look, int dir);
 
+// The HUD's face of player sprite `sprite`: the head and shoulders of the figure the player sheet
+// draws for that sprite, `size` pixels square.
+QImage HudFaceImage(int sprite, int size);
+
 // A caption in the pictures' font, centred in `box`, light on dark with a shadow.
 void DrawCaption(QPainter& painter, const QRect& box, const QString& text, int pixelSize, QColor colour = QColor(250, 236, 200));
 

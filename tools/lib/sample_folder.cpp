@@ -241,7 +241,17 @@ bool WriteHudSkins(const fs::path& folder) {
     };
     std::vector<uint8_t> iconBar = EncodePng(IconBarImage());
     ScrambleBytes(iconBar, kDefaultScramblerKey);
-    return WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size());
+    bool ok = WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size());
+    // The HUD's face box (960 twips, 64 pixels): one face per player sprite, and the empty face the
+    // HUD falls back on for a sprite without one. Plain pictures, as the HUD reads them.
+    constexpr int kFacePixels = 64;
+    for (int sprite = 0; sprite < kSampleSprites; ++sprite) {
+        std::vector<uint8_t> face = EncodePng(HudFaceImage(sprite, kFacePixels));
+        ok &= WriteFile(folder, "Game Data/K/" + std::to_string(sprite) + ".png", face.data(), face.size());
+    }
+    std::vector<uint8_t> nothing = EncodePng(SkinImage(kFacePixels, kFacePixels, QColor(30, 30, 44), false));
+    ok &= WriteFile(folder, "Game Data/K/nothing.png", nothing.data(), nothing.size());
+    return ok;
 }
 
 // The skins of the quest log, the quest counter and the NPC text window, at their windows' sizes
