@@ -390,7 +390,10 @@ const Case kCases[] = {
     {"MessageIngame_UnloadsTheLoadingWindow", nullptr, {}, [](PlayerSession&) {}, {},
      {"Chargement"}, "", {}},
     {"MessageIngame_FillsTheHud", nullptr, {}, [](PlayerSession&) {}, {"FrmPlayer"}, {}, "", {},
-     [](PlayerSession&) { EXPECT_EQ(TextOf(PlayerHudWindow().lbllevel), "12"); }},
+     [](PlayerSession&) {
+         EXPECT_EQ(TextOf(PlayerHudWindow().lbllevel), "12");
+         EXPECT_FALSE(PlayerHudWindow().face->pixmap().isNull()); // the sample folder's face of sprite 1
+     }},
     // The face of the player's sprite, once its picture is there (Game Data/K/<sprite>.png).
     {"MessagePlayerdata_ShowsTheFaceOfTheSprite", nullptr,
      [](PlayerSession& s) {
