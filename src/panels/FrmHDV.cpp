@@ -20,6 +20,7 @@ namespace client {
 namespace {
 
 WindowSlot<FrmHDV> g_window;
+std::string g_currencyText; // the currency amount last shown, for a window made later
 
 constexpr int kWidth = 7200, kHeight = 6000; // twips
 constexpr QRgb kPageColour = 0xFF4B3C2D;
@@ -132,6 +133,10 @@ FrmHDV::FrmHDV() : PlayerWindow("FrmHDV") {
     }
     PrixUnite[0]->setMaxLength(10);
     TavosVendre = MakeNamedLabel(Vendre, "TavosVendre", "Tavos", 400, 330, 60, 22);
+    if (!g_currencyText.empty()) {
+        SetLabelText(TavosAchat, g_currencyText);
+        SetLabelText(TavosVendre, g_currencyText);
+    }
     achetee = MakeAction(Vendre, "achetee", "Acheter", 10, 366, 80, 22);
     achetee->onClick = [this] { achetee_Click(); };
     FermeVente = MakeAction(Vendre, "Ferme0", "X", 452, 366, 20, 22);
@@ -325,6 +330,14 @@ void FrmHDV::ShowSaleRows() {
             SetLabelText(NomObjet[r], "Nom de l'objet");
             Ajouter[r]->setText(QStringLiteral("Vendre"));
         }
+    }
+}
+
+void ShowAuctionCurrency(std::string_view text) {
+    g_currencyText.assign(text);
+    if (FrmHDV* w = g_window.Loaded()) {
+        SetLabelText(w->TavosAchat, text);
+        SetLabelText(w->TavosVendre, text);
     }
 }
 

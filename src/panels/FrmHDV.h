@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace client {
 
@@ -87,6 +88,9 @@ private:
 
 FrmHDV& AuctionHouseWindow();
 FrmHDV* LoadedAuctionHouseWindow();
+// The currency amount the play loop shows on both pages: set on the loaded window, and kept for a
+// window made later, which starts with it in place of the designer caption.
+void ShowAuctionCurrency(std::string_view text);
 void UnloadAuctionHouseWindow();
 // True while the auction house is loaded and visible.
 bool AuctionHouseVisible();

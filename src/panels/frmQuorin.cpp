@@ -423,7 +423,7 @@ void frmQuorin::GlueNow(GluedWindow window) {
 }
 
 // The labels the loop keeps current: the character sheet's, the HUD's level and the auction
-// house's two currency labels (while it is loaded).
+// house's two currency labels (kept for an auction house made later).
 void frmQuorin::SetLabel(LoopLabel label, std::string_view text) {
     switch (label) {
     case LoopLabel::InfoName:
@@ -434,10 +434,7 @@ void frmQuorin::SetLabel(LoopLabel label, std::string_view text) {
         break;
     case LoopLabel::Currency:
         SetLabelText(CharacterSheetWindow().lblpiece, text);
-        if (FrmHDV* auction = LoadedAuctionHouseWindow()) {
-            SetLabelText(auction->TavosAchat, text);
-            SetLabelText(auction->TavosVendre, text);
-        }
+        ShowAuctionCurrency(text);
         break;
     case LoopLabel::HudLevel:
         SetLabelText(PlayerHudWindow().lbllevel, text);

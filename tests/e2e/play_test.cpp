@@ -511,7 +511,7 @@ const Case kCases[] = {
          EXPECT_TRUE(s.PassUntil([] { return TextOf(AuctionHouseWindow().TavosAchat) == "250"; }, 8000));
      },
      {"FrmHDV"}, {}, "", {}, [](PlayerSession&) { EXPECT_EQ(TextOf(AuctionHouseWindow().TavosVendre), "250"); }},
-    {"MessageHotel_ShowsTheCurrency", "FrmHDV.TavosAchat and TavosVendre when the auction house is made after the currency was shown",
+    {"MessageHotel_ShowsTheCurrency", nullptr,
      [](PlayerSession& s) {
          s.ServerSends(ItemScript(1, "Tavos", 1, 11) + InventoryScript(3, 1, 250));
          EXPECT_TRUE(s.PassUntil([] { return TextOf(CharacterSheetWindow().lblpiece) == "250"; }, 8000));
