@@ -20,6 +20,7 @@
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 #include "screens/click_label.h"
+#include "screens/form_pictures.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -240,6 +241,7 @@ frmadmin::frmadmin() {
     txtPlayer->installEventFilter(this);
     txtValeur->installEventFilter(this);
     ShowOnlineList(AdminOnlineList);
+    ApplyFormPictures(this);
 }
 
 bool frmadmin::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include "panels/social_controls.h"
 #include "platform/plain_text.h"
 #include "platform/window_slot.h"
+#include "screens/form_pictures.h"
 
 namespace client {
 namespace {
@@ -45,6 +46,7 @@ Classement::Classement() : PlayerWindow("Classement") {
         Label1[place] = label;
     }
     Label2 = MakeSpot(this, this, "Label2", 13200, 120, 600, 480, &Classement::Label2_Click);
+    ApplyFormPictures(this);
 }
 
 void Classement::Label2_Click() {

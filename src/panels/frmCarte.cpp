@@ -6,6 +6,7 @@
 #include "net/framing.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/window_slot.h"
+#include "screens/form_pictures.h"
 
 namespace client {
 namespace {
@@ -32,6 +33,11 @@ std::string_view DestinationMessage(int location) {
 }
 std::string_view DestinationPictureName(int location) {
     return location >= 1 && location <= kWorldMapDestinations ? kDestinations[location - 1].picture : "";
+}
+
+QPoint DestinationHotSpotTwips(int location) {
+    if (location < 1 || location > kWorldMapDestinations) return {};
+    return {kDestinations[location - 1].left, kDestinations[location - 1].top};
 }
 
 frmCarte::frmCarte() : PlayerWindow("frmCarte") {
@@ -71,6 +77,7 @@ frmCarte::frmCarte() : PlayerWindow("frmCarte") {
     QObject::connect(timerantiflood, &QTimer::timeout, this, [this] { timerantiflood_Timer(); });
     timerantiflood->start();
     EnableDrag();
+    ApplyFormPictures(this);
 }
 
 void frmCarte::TP_Click(int index) {

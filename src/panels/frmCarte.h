@@ -8,6 +8,7 @@
 #include "platform/surface_view.h"
 #include "screens/click_label.h"
 
+#include <QPoint>
 #include <QTimer>
 
 #include <array>
@@ -43,6 +44,8 @@ public:
 std::string_view DestinationMessage(int location);
 // The picture name shown for location 1..11.
 std::string_view DestinationPictureName(int location);
+// The top-left corner of the hot spot of location 1..11 on the map, in twips ((0, 0) otherwise).
+QPoint DestinationHotSpotTwips(int location);
 
 frmCarte& WorldMapWindow();
 frmCarte* LoadedWorldMapWindow();

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace client {
 namespace {
 
@@ -63,11 +65,13 @@ void PanelTextWindows::ShowInfoBubble(std::string_view text) {
     bubble.SetAlpha(kShownAlpha);
 
     // Above the main game window, right edges aligned; before it exists, above the screen's
-    // working area in the same way.
+    // working area in the same way. A main window at the top of the screen leaves no room above
+    // it: the notice then comes down to the screen's top edge, where the player sees it.
     QWidget* main = LoadedWindow("frmQuorin");
-    QRect anchor = main ? main->geometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect anchor = main ? main->geometry() : screen;
     int left = PixelsToTwips(anchor.x()) + PixelsToTwips(anchor.width()) - bubble.WidthTwips();
-    int top = PixelsToTwips(anchor.y()) - bubble.HeightTwips() - 50;
+    int top = std::max(PixelsToTwips(anchor.y()) - bubble.HeightTwips() - 50, PixelsToTwips(screen.y()));
     bubble.MoveTwips(left, top);
 
     AppendText(bubble.txtbox, text, Qt::black);

@@ -6,6 +6,7 @@
 #include "panels/social_controls.h"
 #include "platform/dialogs.h"
 #include "platform/window_slot.h"
+#include "screens/form_pictures.h"
 
 #include <QTimer>
 
@@ -35,6 +36,7 @@ frmTournoi::frmTournoi() : PlayerWindow("frmTournoi") {
     // Enter in the price box: the button's work runs from the next yield, once the key event is
     // done with the box (the work may unload the window).
     SetMainAction([this] { QTimer::singleShot(0, this, &frmTournoi::TournoiOK_Click); });
+    ApplyFormPictures(this);
 }
 
 std::optional<int> TournamentPlayerCount(int index) {

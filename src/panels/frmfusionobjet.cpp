@@ -5,6 +5,7 @@
 #include "panels/frminfo.h"
 #include "panels/social_controls.h"
 #include "platform/window_slot.h"
+#include "screens/form_pictures.h"
 
 #include <QEvent>
 
@@ -26,6 +27,7 @@ frmfusionobjet::frmfusionobjet() : PlayerWindow("frmfusionobjet") {
     Label4->setMouseTracking(true);
     Label4->installEventFilter(this);
     Label1 = MakeSpot(this, this, "Label1", 5520, 60, 420, 360, &frmfusionobjet::Label1_Click);
+    ApplyFormPictures(this);
 }
 
 bool frmfusionobjet::eventFilter(QObject* watched, QEvent* event) {

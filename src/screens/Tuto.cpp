@@ -6,6 +6,7 @@
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
+#include "screens/form_pictures.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -172,6 +173,7 @@ Tuto::Tuto() : PlayerWindow("Tuto") {
         picture->hide();
         GuideSub[static_cast<size_t>(i)] = picture;
     }
+    ApplyFormPictures(this);
 }
 
 void Tuto::Form_Load() {

@@ -1,5 +1,6 @@
 #include "core/picture_file.h"
 #include "platform/ini.h"
+#include "sample_art.h"
 #include "sample_folder.h"
 #include "support/temp_folder.h"
 
@@ -11,6 +12,12 @@
 namespace client {
 namespace {
 
+// The pixels of one frame, for telling frames apart.
+QByteArray FrameBytes(const QImage& sheet, const tools::SampleSheet& s, int column, int row) {
+    QImage frame = sheet.copy(column * s.frameWidth, row * s.frameHeight, s.frameWidth, s.frameHeight);
+    return QByteArray(reinterpret_cast<const char*>(frame.constBits()), static_cast<int>(frame.sizeInBytes()));
+}
+
 TEST(SampleFolder, EverySheetDecodesWithItsGeometryKeyAndDistinctFrames) {
     test::TempAppFolder dir;
     tools::SampleFolderOptions options;
@@ -20,20 +27,64 @@ TEST(SampleFolder, EverySheetDecodesWithItsGeometryKeyAndDistinctFrames) {
     EXPECT_EQ(sheets.size(),
               22u + options.tileSheets + options.spellSheets + options.bigSpellSheets + options.faces);
     for (const tools::SampleSheet& sheet : sheets) {
-        QImage image = LoadPictureFile(sheet.path, false);
+        QImage image = LoadPictureFile(sheet.path, false).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull()) << sheet.path;
         EXPECT_EQ(image.width(), sheet.frameWidth * sheet.columns) << sheet.path;
         EXPECT_EQ(image.height(), sheet.frameHeight * sheet.rows) << sheet.path;
-        EXPECT_EQ(image.pixel(0, 0), tools::kSampleKeyColour) << sheet.path;
-        std::set<QRgb> centres;
+        if (sheet.scrambled) {
+            EXPECT_EQ(image.pixel(0, 0), tools::kSampleKeyColour) << sheet.path;
+        }
+        std::set<QByteArray> frames;
         for (int r = 0; r < sheet.rows; ++r)
-            for (int c = 0; c < sheet.columns; ++c) {
-                QRgb centre = image.pixel(c * sheet.frameWidth + sheet.frameWidth / 2,
-                                          r * sheet.frameHeight + sheet.frameHeight / 2);
-                EXPECT_NE(centre, tools::kSampleKeyColour) << sheet.path;
-                centres.insert(centre);
+            for (int c = 0; c < sheet.columns; ++c) frames.insert(FrameBytes(image, sheet, c, r));
+        // Tile 0 is never drawn; every other frame is a picture of its own.
+        EXPECT_GE(frames.size(), static_cast<size_t>(sheet.rows * sheet.columns - 1)) << sheet.path;
+    }
+}
+
+// The walking and turning a player sees: the four facings, the two steps and the run of one
+// sprite differ from its standing frame, for every one of the 32 sprites.
+TEST(SampleFolder, CharactersShowFacingsAndSteps) {
+    test::TempAppFolder dir;
+    ASSERT_TRUE(tools::WriteSampleFolder(dir.path()));
+    for (const char* path : {"Game Data/G/2.yrk", "Game Data/G/3.yrk"}) {
+        const QImage sheet = LoadPictureFile(path, false).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(sheet.height(), 64 * tools::kSampleSprites) << path;
+        const tools::SampleSheet s{path, 32, 64, sheet.width() / 32, tools::kSampleSprites, true};
+        for (int row = 0; row < tools::kSampleSprites; ++row) {
+            std::set<QByteArray> standing;
+            for (int d = 0; d < 4; ++d) {
+                standing.insert(FrameBytes(sheet, s, 3 * d + 1, row));
+                EXPECT_NE(FrameBytes(sheet, s, 3 * d, row), FrameBytes(sheet, s, 3 * d + 1, row)) << path;
+                EXPECT_NE(FrameBytes(sheet, s, 3 * d + 2, row), FrameBytes(sheet, s, 3 * d, row)) << path;
+                if (s.columns == 36) {
+                    EXPECT_NE(FrameBytes(sheet, s, 3 * d + 13, row), FrameBytes(sheet, s, 3 * d + 1, row));
+                }
             }
-        EXPECT_EQ(centres.size(), static_cast<size_t>(sheet.rows * sheet.columns)) << sheet.path;
+            EXPECT_EQ(standing.size(), 4u) << path << " row " << row;
+        }
+    }
+}
+
+// Ground tiles join without a seam: across the tile's wrap the colour changes no more than
+// between two neighbouring columns inside it.
+TEST(SampleFolder, GroundTilesTileSeamlessly) {
+    test::TempAppFolder dir;
+    ASSERT_TRUE(tools::WriteSampleFolder(dir.path()));
+    const QImage sheet = LoadPictureFile("Game Data/M/l0.yrk", false).convertToFormat(QImage::Format_RGB32);
+    auto step = [&](int tile, int x0, int y0, int x1, int y1) {
+        const int ox = (tile % 14) * 32, oy = (tile / 14) * 32;
+        QColor a = sheet.pixelColor(ox + x0, oy + y0), b = sheet.pixelColor(ox + x1, oy + y1);
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    namespace T = tools::SampleTile;
+    for (int tile : {T::Grass, T::Path, T::Water, T::Sand, T::DarkGrass, T::Paving, T::Wall, T::Roof}) {
+        double across = 0, inside = 0;
+        for (int i = 0; i < 32; ++i) {
+            across += step(tile, 31, i, 0, i) + step(tile, i, 31, i, 0);
+            inside += step(tile, 15, i, 16, i) + step(tile, i, 15, i, 16);
+        }
+        EXPECT_LE(across, inside * 1.6 + 64) << "tile " << tile;
     }
 }
 

@@ -219,7 +219,7 @@ TEST_F(Startup, FoldersInAnotherLetterCaseAreNotCreatedAgain) {
     fs::remove_all(dir.path() / "SFX");
     fs::create_directory(dir.path() / "sfx");
     EXPECT_EQ(RunMain(), -1);
-    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"Client.lock", "Config", "Game Data", "MUSIC",
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"Client.lock", "Config", "Forms", "Game Data", "MUSIC",
                                                        "Themes", "maps", "sfx"}));
 
     Remove("maps");

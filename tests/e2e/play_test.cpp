@@ -17,16 +17,23 @@
 #include "panels/FrmtxtQ.h"
 #include "panels/Menuico.h"
 #include "panels/frmCarte.h"
+#include "panels/chat.h"
 #include "panels/frmInfoBulle.h"
+#include "panels/frmVIP.h"
 #include "panels/frmTrade.h"
 #include "panels/listjoueur.h"
 #include "panels/hud_windows.h"
 #include "platform/text_encoding.h"
+#include "screens/FraInfo.h"
 #include "screens/FrmOptions.h"
 #include "screens/gestiontouchesS.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -101,16 +108,30 @@ Act Icon(ClickLabel* Menuico::*icon) {
     };
 }
 
+// A drag with the left button: pressed at `from` on `surface`, moved by `delta`, released.
+void Drag(QWidget* surface, QPoint from, QPoint delta) {
+    const QPoint global = surface->mapToGlobal(from);
+    QMouseEvent press(QEvent::MouseButtonPress, from, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &press);
+    QMouseEvent move(QEvent::MouseMove, from + delta, global + delta, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, from + delta, global + delta, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(surface, &release);
+}
+
 // --- checks ---
 
 std::string TextOf(const QLabel* label) {
     return FromQString(label->text());
 }
 
+// The notice, where the player can read it.
 Act Bubble(std::string text) {
     return [text](PlayerSession&) {
         ASSERT_TRUE(Shown("frmInfoBulle"));
         EXPECT_EQ(FromQString(InfoBulle().txtbox->toPlainText()), text);
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(InfoBulle().geometry()));
     };
 }
 
@@ -254,6 +275,34 @@ const Case kCases[] = {
          EXPECT_FALSE(LoadedWindow("frmQuorin")->findChild<QWidget*>("Shape1")->isVisible());
          EXPECT_EQ(Characters[LocalSlot].ChatActive, 0);
      }},
+    // Dragging the chat window carries the player list beside it.
+    {"DragChat_CarriesThePlayerList", nullptr,
+     [](PlayerSession& s) {
+         Key(Qt::Key_Space)(s);
+         s.PassFor(50);
+         s.Click(ChatWindow().ChatPrive);
+     },
+     [](PlayerSession& s) {
+         chat& window = ChatWindow();
+         QWidget* list = LoadedWindow("listjoueur");
+         ASSERT_TRUE(list && list->isVisible());
+         const QPoint chatAt = window.pos(), listAt = list->pos();
+         Drag(window.Picture1, QPoint(20, 10), QPoint(40, 30));
+         s.PassFor(50);
+         EXPECT_EQ(window.pos(), chatAt + QPoint(40, 30));
+         EXPECT_EQ(list->pos(), listAt + QPoint(40, 30));
+     },
+     {"chat", "listjoueur"}, {}, "", {}},
+    // A VIP window dragged beyond the screen comes back with its corner at the screen's centre.
+    {"DragVip_ComesBackOnScreen", nullptr, Icon(&Menuico::VIP),
+     [](PlayerSession& s) {
+         frmVIP& vip = VipShopWindow();
+         const QRect screen = QGuiApplication::primaryScreen()->geometry();
+         Drag(&vip, QPoint(10, 10), QPoint(screen.width() + 50, 0));
+         s.PassFor(50);
+         EXPECT_EQ(vip.pos(), QPoint(screen.width() / 2, screen.height() / 2));
+     },
+     {"frmVIP"}, {}, "", {}},
     {"KeyEscape_AsAdministrator", nullptr, Server(kAdminData), Key(Qt::Key_Escape), {}, {},
      "REQUESTEDITITEM2|$ONLINELIST|$PANNELSIACCES|$", {"MENU_Fermer.wav"}},
     {"KeyF1_EndsTheTransformation", nullptr, {}, Key(Qt::Key_F1), {}, {}, "fintransformation|$", {}},
@@ -341,7 +390,10 @@ const Case kCases[] = {
     {"MessageIngame_UnloadsTheLoadingWindow", nullptr, {}, [](PlayerSession&) {}, {},
      {"Chargement"}, "", {}},
     {"MessageIngame_FillsTheHud", nullptr, {}, [](PlayerSession&) {}, {"FrmPlayer"}, {}, "", {},
-     [](PlayerSession&) { EXPECT_EQ(TextOf(PlayerHudWindow().lbllevel), "12"); }},
+     [](PlayerSession&) {
+         EXPECT_EQ(TextOf(PlayerHudWindow().lbllevel), "12");
+         EXPECT_FALSE(PlayerHudWindow().face->pixmap().isNull()); // the sample folder's face of sprite 1
+     }},
     // The face of the player's sprite, once its picture is there (Game Data/K/<sprite>.png).
     {"MessagePlayerdata_ShowsTheFaceOfTheSprite", nullptr,
      [](PlayerSession& s) {
@@ -450,6 +502,26 @@ const Case kCases[] = {
          EXPECT_TRUE(hdv.Acheter->isVisible());
          EXPECT_FALSE(hdv.Vendre->isVisible());
      }},
+    // The currency (item 1) the player carries, on the character sheet and on both auction pages,
+    // whether it arrives with the auction house open or before it opens.
+    {"MessagePlayerinv_ShowsTheCurrencyInTheAuctionHouse", nullptr,
+     [](PlayerSession& s) { s.ServerSends(ItemScript(1, "Tavos", 1, 11) + "hotel|$"); },
+     [](PlayerSession& s) {
+         s.ServerSends(InventoryScript(3, 1, 250));
+         EXPECT_TRUE(s.PassUntil([] { return TextOf(AuctionHouseWindow().TavosAchat) == "250"; }, 8000));
+     },
+     {"FrmHDV"}, {}, "", {}, [](PlayerSession&) { EXPECT_EQ(TextOf(AuctionHouseWindow().TavosVendre), "250"); }},
+    {"MessageHotel_ShowsTheCurrency", "FrmHDV.TavosAchat and TavosVendre when the auction house is made after the currency was shown",
+     [](PlayerSession& s) {
+         s.ServerSends(ItemScript(1, "Tavos", 1, 11) + InventoryScript(3, 1, 250));
+         EXPECT_TRUE(s.PassUntil([] { return TextOf(CharacterSheetWindow().lblpiece) == "250"; }, 8000));
+     },
+     Server("hotel|$"), {"FrmHDV"}, {}, "whdvachat||0|0$", {},
+     [](PlayerSession&) {
+         FrmHDV& hdv = AuctionHouseWindow();
+         EXPECT_EQ(TextOf(hdv.TavosAchat), "250");
+         EXPECT_EQ(TextOf(hdv.TavosVendre), "250");
+     }},
     {"MessageHdvitempage_FillsTheBuyPage", nullptr, Both(Server(kItems), Server("hotel|$")),
      Server(AuctionPageScript()), {"FrmHDV"}, {}, "", {},
      [](PlayerSession&) {
@@ -480,10 +552,9 @@ class PlayedCase : public ::testing::TestWithParam<Case> {};
 TEST_P(PlayedCase, AsThePlayerSeesIt) {
     const Case& c = GetParam();
     if (c.missing) GTEST_SKIP() << "not wired to its window yet: " << c.missing;
-    // Each case its own server address, as the cases run side by side.
     int index = 0;
     while (std::string_view(kCases[index].name) != c.name) ++index;
-    PlayerSession session("127.0.41." + std::to_string(index + 1), c.tiles, c.rules);
+    PlayerSession session(index, c.tiles, c.rules);
     const bool played = session.Play([&](PlayerSession& s) {
         if (c.before) {
             c.before(s);

@@ -112,11 +112,17 @@ std::string InventoryScript(int slot, int item, int amount) {
     return out + "$";
 }
 
-PlayerSession::PlayerSession(std::string address, const std::vector<MapTile>& tiles, const std::vector<Rule>& rules)
-    : address_(std::move(address)) {
+PlayerSession::PlayerSession(int caseNumber, const std::vector<MapTile>& tiles, const std::vector<Rule>& rules) {
     if (!tools::WriteSampleFolder(folder.path()) || !tools::WriteSampleAnimations(folder.path()) ||
         !tools::WriteLoginSample(folder.path()))
         failure = "the sample folder could not be written";
+    // The case's own addresses, 127.41.<case>.<n>: the first one free is taken, so the same case run
+    // at the same time from another build folder of the machine takes the next.
+    for (int n = 1; n <= 200 && address_.empty(); ++n) {
+        const std::string address = "127.41." + std::to_string(caseNumber) + "." + std::to_string(n);
+        if (server.Listen(address, kLoginPort)) address_ = address;
+    }
+    if (address_.empty()) failure = "the server found no free address for case " + std::to_string(caseNumber);
     folder.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=" + address_ + "\r\nPORT=5236\r\n");
     ClearIniCache();
     ClearSkinCache();
@@ -125,7 +131,6 @@ PlayerSession::PlayerSession(std::string address, const std::vector<MapTile>& ti
     for (const Rule& rule : rules)
         server.AddRule(rule.trigger, rule.script);
     ScriptWorld(server, tiles);
-    if (!server.Listen(address_, kLoginPort)) failure = "the server cannot listen on " + address_;
 }
 
 PlayerSession::~PlayerSession() {

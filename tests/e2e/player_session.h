@@ -46,8 +46,9 @@ public:
     struct Rule {
         std::string trigger, script;
     };
-    // `address`: the session's own loopback address (the login screen's port 5236 is used there).
-    PlayerSession(std::string address, const std::vector<MapTile>& tiles, const std::vector<Rule>& rules = {});
+    // `caseNumber` (0..255) gives the session its own loopback addresses (the login screen's port 5236
+    // is used there), so cases run side by side.
+    PlayerSession(int caseNumber, const std::vector<MapTile>& tiles, const std::vector<Rule>& rules = {});
     ~PlayerSession();
     PlayerSession(const PlayerSession&) = delete;
     PlayerSession& operator=(const PlayerSession&) = delete;

@@ -3,6 +3,7 @@
 
 #include "net/connection.h"
 #include "net/framing.h"
+#include "sample_world.h"
 
 #include <QFile>
 
@@ -41,7 +42,8 @@ TEST(ScriptedServer, ScenarioAnswersTheClient) {
     std::string error;
     ASSERT_TRUE(s.server.LoadScenario("# comment\n"
                                       "\n"
-                                      "usagatovel|2| => sound|second|$\n"
+                                      "@define second => sound|second|$\n"
+                                      "usagatovel|2| => @second\n"
                                       "usagatovel => sound|other|$~sound|\xC3\xA9t\xC3\xA9|$\n",
                                       &error))
         << error;
@@ -55,10 +57,13 @@ TEST(ScriptedServer, ScenarioAnswersTheClient) {
     EXPECT_EQ(error.substr(0, 7), "line 1:");
 }
 
-TEST(ScriptedServer, SampleScenarioLoads) {
+// The committed scenario is the one the sample world writes (make_scenario), and it loads.
+TEST(ScriptedServer, SampleScenarioIsTheSampleWorldsAndLoads) {
     QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray text = file.readAll();
+    EXPECT_TRUE(text.toStdString() == tools::SampleScenario())
+        << "tools/scenarios/sample.txt is out of date: build/release/make_scenario tools/scenarios/sample.txt";
     tools::ScriptedServer server;
     std::string error;
     EXPECT_TRUE(

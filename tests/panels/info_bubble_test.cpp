@@ -4,6 +4,8 @@
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,17 @@ TEST_F(InfoBubbleTest, StaysEightSecondsThenFadesInSevenSteps) {
     EXPECT_EQ(clock.Now() - start, 8000u + 8 * 60);
     EXPECT_FALSE(bubble.Timer1->isActive());
     EXPECT_FALSE(bubble.Timer2->isActive()); // hidden, it runs nothing
+}
+
+// A main window at the top of the screen leaves no room above it: the notice shows at the screen's
+// top edge instead of above it, out of sight.
+TEST_F(InfoBubbleTest, StaysOnScreenAboveAMainWindowAtTheTop) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    main.setGeometry(screen.x() + 10, screen.y(), 640, 480);
+    Show("Aucune destination");
+    frmInfoBulle& bubble = InfoBulle();
+    EXPECT_EQ(bubble.y(), screen.y());
+    EXPECT_EQ(bubble.x(), screen.x() + 10 + 640 - 258);
 }
 
 TEST_F(InfoBubbleTest, NewNoticeReplacesTheTextAndRestartsItsStay) {

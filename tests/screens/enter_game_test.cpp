@@ -19,6 +19,7 @@
 #include "platform/text_encoding.h"
 #include "platform/process.h"
 #include "sample_folder.h"
+#include "sample_world.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
 #include "net/login_windows.h"
@@ -218,7 +219,10 @@ TEST_F(EnterGame, SampleScenarioLeadsToItsMap) {
         EXPECT_EQ(Answers(), std::vector<std::string>{"yes"});
         EXPECT_EQ(PlayerMapOf(LocalSlot), 1);
         EXPECT_EQ(TrimSpaces(WorldMaps[1].Name), "Plaine d'essai");
-        EXPECT_EQ(WorldMaps[1].Cell(29, 19).Ground, 1 + (29 * 7 + 19 * 3) % 5);
+        EXPECT_EQ(MaxMapX, tools::kSampleMapMaxX);
+        EXPECT_EQ(MaxMapY, tools::kSampleMapMaxY);
+        EXPECT_EQ(WorldMaps[1].Cell(6, 4).Attribute, 14); // the sign up to the player's right
+        EXPECT_EQ(WorldMaps[1].Cell(27, 20).Attribute, 13); // the portal
         EXPECT_TRUE(FileExistsInAppFolder(MapCacheFileName(1)));
     });
     ASSERT_TRUE(LogInAndPlay("essai", "essai", looped)) << tools::EncodeNotation(server.ReceivedBytes());

@@ -1,5 +1,8 @@
 #include "sample_folder.h"
 
+#include "sample_art.h"
+#include "sample_forms.h"
+
 #include "core/scrambler.h"
 
 #include <QBuffer>
@@ -46,6 +49,14 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 // Light compression: the flat frames still pack well, and writing a folder stays quick.
 constexpr int kPngQuality = 80;
 
+std::vector<uint8_t> EncodePng(const QImage& image) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", kPngQuality);
+    return {encoded.begin(), encoded.end()};
+}
+
 // The skins of the game screen (the main window's three frames, the HUD, the icon bar's toggle and
 // the quest icon) and of the options, key, character-sheet and guide windows: a dark panel of the
 // window's size with its corners cut in the window key colour, or a plain bar for the training bars.
@@ -71,30 +82,11 @@ bool WriteScreenSkins(const fs::path& folder) {
         {"Themes/D/39.yrk", 150, 10, qRgb(230, 200, 50), false},
         {"Themes/D/42.yrk", 150, 10, qRgb(60, 200, 90), false},
     };
-    const QRgb key = qRgb(255, 150, 150);
     bool ok = true;
     for (const Skin& skin : skins) {
-        QImage image(skin.width, skin.height, QImage::Format_RGB32);
-        image.fill(skin.fill);
-        if (skin.panel) {
-            const int cut = 6;
-            for (int y = 0; y < cut; ++y)
-                for (int x = 0; x < cut - y; ++x)
-                    for (auto [px, py] : {std::pair{x, y},
-                                          {skin.width - 1 - x, y},
-                                          {x, skin.height - 1 - y},
-                                          {skin.width - 1 - x, skin.height - 1 - y}})
-                        image.setPixel(px, py, key);
-            for (int x = cut; x < skin.width - cut; ++x) {
-                image.setPixel(x, 0, qRgb(120, 140, 190));
-                image.setPixel(x, skin.height - 1, qRgb(120, 140, 190));
-            }
-        }
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG", kPngQuality);
-        std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
+        QImage image = skin.panel ? SkinImage(skin.width, skin.height, QColor(skin.fill).lighter(160))
+                                  : SkinImage(skin.width, skin.height, QColor(skin.fill));
+        std::vector<uint8_t> bytes = EncodePng(image);
         ScrambleBytes(bytes, kDefaultScramblerKey);
         ok &= WriteFile(folder, skin.path, bytes.data(), bytes.size());
     }
@@ -119,23 +111,9 @@ bool WriteSocialSkins(const fs::path& folder) {
         {"Themes/D/11.yrk", 240, 40, qRgb(50, 30, 50)},  // duo bar
         {"Themes/D/10.yrk", 300, 140, qRgb(24, 32, 52)}, // teleport question
     };
-    const QRgb key = qRgb(255, 150, 150);
     bool ok = true;
     for (const Skin& skin : skins) {
-        QImage image(skin.width, skin.height, QImage::Format_RGB32);
-        image.fill(skin.fill);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4 - y; ++x)
-                for (auto [px, py] : {std::pair{x, y},
-                                      {skin.width - 1 - x, y},
-                                      {x, skin.height - 1 - y},
-                                      {skin.width - 1 - x, skin.height - 1 - y}})
-                    image.setPixel(px, py, key);
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG", kPngQuality);
-        std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
+        std::vector<uint8_t> bytes = EncodePng(SkinImage(skin.width, skin.height, QColor(skin.fill).lighter(160)));
         ScrambleBytes(bytes, kDefaultScramblerKey);
         ok &= WriteFile(folder, skin.path, bytes.data(), bytes.size());
     }
@@ -148,8 +126,9 @@ std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
     std::vector<SampleSheet> sheets;
     // Tile sheets: 14 tiles to a row; the last one is also the interface sheet, whose icon region
     // reaches x 224 and y 96.
-    for (int n = 0; n < std::max(1, options.tileSheets); ++n)
-        sheets.push_back({"Game Data/M/l" + std::to_string(n) + ".yrk", 32, 32, 14, 4, true});
+    const int tileSheets = std::max(1, options.tileSheets);
+    for (int n = 0; n < tileSheets; ++n)
+        sheets.push_back({"Game Data/M/l" + std::to_string(n) + ".yrk", 32, 32, 14, 4, true, n == tileSheets - 1});
     sheets.push_back({"Game Data/F/2.yrk", 64, 64, 8, 1, true});  // warp
     sheets.push_back({"Game Data/A/a1.yrk", 32, 32, 4, 4, true}); // projectiles
     sheets.push_back({"Game Data/A/a2.yrk", 32, 32, 6, 4, true}); // beams: 4 ends, 2 bodies
@@ -161,8 +140,8 @@ std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
     for (int n = 0; n < options.faces; ++n)
         sheets.push_back({"Game Data/J/" + std::to_string(n) + ".png", 96, 96, 1, 1, false});
     sheets.push_back({"Game Data/D/1.yrk", 96, 96, 19, 3, true}); // potion: HP, MP, both
-    sheets.push_back({"Game Data/I/1.yrk", 32, 64, 36, 4, true}); // paperdoll body, as players
-    sheets.push_back({"Game Data/I/2.yrk", 32, 64, 16, 4, true}); // paperdoll melee
+    sheets.push_back({"Game Data/I/1.yrk", 32, 64, 36, kSampleSprites, true}); // paperdoll body, as players
+    sheets.push_back({"Game Data/I/2.yrk", 32, 64, 16, kSampleSprites, true}); // paperdoll melee
     sheets.push_back({"Game Data/I/3.yrk", 64, 96, 10, 4, true}); // paperdoll big attack
     sheets.push_back({"Game Data/B/1.yrk", 32, 64, 1, 1, true});  // map marker
     sheets.push_back({"Game Data/G/1.yrk", 64, 64, 12, 4, true}); // big NPCs: 3 frames x 4 directions
@@ -172,38 +151,19 @@ std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
     sheets.push_back({"Game Data/H/2.yrk", 32, 32, 6, 4, true});  // item icons, 6 to a row
     sheets.push_back({"Game Data/F/1.yrk", 32, 64, 1, 1, true});  // target marker
     sheets.push_back({"Game Data/E/2.yrk", 66, 66, 5, 1, true});  // NPC death
-    sheets.push_back({"Game Data/G/3.yrk", 32, 64, 12, 4, true}); // NPCs: 3 frames x 4 directions
+    sheets.push_back({"Game Data/G/3.yrk", 32, 64, 24, kSampleSprites, true}); // NPCs: 3 frames x 4 directions, then the attack
     sheets.push_back({"Game Data/I/4.yrk", 32, 32, 1, 4, true});  // guild ranks
     sheets.push_back({"Game Data/Q/1.yrk", 32, 32, 1, 4, true});  // NPC logos
     sheets.push_back({"Game Data/H/1.yrk", 32, 32, 4, 4, true});  // emoticons
-    sheets.push_back({"Game Data/G/2.yrk", 32, 64, 36, 4, true}); // players: up to column 3d + 24
-    sheets.push_back({"Game Data/G/4.yrk", 32, 64, 16, 4, true}); // melee: column 4d + f
+    sheets.push_back({"Game Data/G/2.yrk", 32, 64, 36, kSampleSprites, true}); // players: up to column 3d + 26
+    sheets.push_back({"Game Data/G/4.yrk", 32, 64, 16, kSampleSprites, true}); // melee: column 4d + f
     return sheets;
 }
 
 std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed) {
-    QImage image(sheet.frameWidth * sheet.columns, sheet.frameHeight * sheet.rows, QImage::Format_RGB32);
-    image.fill(QColor::fromRgba(kSampleKeyColour));
-    const int frames = sheet.columns * sheet.rows;
-    for (int r = 0; r < sheet.rows; ++r) {
-        for (int c = 0; c < sheet.columns; ++c) {
-            // Hues spread evenly over the sheet's frames, shifted per sheet; never the key colour.
-            int frame = r * sheet.columns + c;
-            double hue = std::fmod(seed * 0.618034 + static_cast<double>(frame) / frames, 1.0);
-            double value = (frame % 2) ? 0.75 : 0.95;
-            QRgb colour = QColor::fromHsvF(static_cast<float>(hue), 0.8f, static_cast<float>(value)).rgb();
-            for (int y = 1; y < sheet.frameHeight - 1; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(r * sheet.frameHeight + y));
-                for (int x = 1; x < sheet.frameWidth - 1; ++x)
-                    line[c * sheet.frameWidth + x] = colour;
-            }
-        }
-    }
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", kPngQuality);
-    std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
+    std::vector<uint8_t> bytes =
+        EncodePng(SampleSheetImage(QString::fromStdString(sheet.path), sheet.frameWidth, sheet.frameHeight,
+                                   sheet.columns, sheet.rows, seed, sheet.interfaceSheet));
     if (sheet.scrambled) ScrambleBytes(bytes, kDefaultScramblerKey);
     return bytes;
 }
@@ -234,25 +194,10 @@ std::vector<uint8_t> ToneWav(double frequency, double seconds) {
     return out;
 }
 
-// A plain skin: a panel colour inside a darker frame, its corners in the key colour RGB(255,150,150)
-// so the layered window's shape shows.
+// A window skin of that size and colour (a frame, a title band, the corners in the key colour
+// RGB(255,150,150) so the layered window's shape shows), scrambled.
 std::vector<uint8_t> PanelSkinPng(int width, int height, QRgb panel) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(panel).darker(160));
-    for (int y = 2; y < height - 2; ++y)
-        for (int x = 2; x < width - 2; ++x) image.setPixel(x, y, panel);
-    for (int c = 0; c < 3; ++c)
-        for (int d = 0; d < 3 - c; ++d) {
-            image.setPixel(c, d, 0xFFFF9696);
-            image.setPixel(width - 1 - c, d, 0xFFFF9696);
-            image.setPixel(c, height - 1 - d, 0xFFFF9696);
-            image.setPixel(width - 1 - c, height - 1 - d, 0xFFFF9696);
-        }
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", kPngQuality);
-    std::vector<uint8_t> bytes(encoded.begin(), encoded.end());
+    std::vector<uint8_t> bytes = EncodePng(SkinImage(width, height, QColor(panel)));
     ScrambleBytes(bytes, kDefaultScramblerKey);
     return bytes;
 }
@@ -292,10 +237,21 @@ bool WriteItemPanelSkins(const fs::path& folder) {
 bool WriteHudSkins(const fs::path& folder) {
     const PanelSkin skins[] = {
         {"Themes/D/7.yrk", 130, 15, 0xFFC81E1E}, {"Themes/D/8.yrk", 130, 15, 0xFF1E64C8},
-        {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E}, {"Themes/D/27.yrk", 326, 38, 0xFF5A4632},
-        {"Themes/B/1.yrk", 26, 26, 0xFF5A4632},
+        {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E}, {"Themes/B/1.yrk", 26, 26, 0xFF5A4632},
     };
-    return WritePanelSkins(folder, skins);
+    std::vector<uint8_t> iconBar = EncodePng(IconBarImage());
+    ScrambleBytes(iconBar, kDefaultScramblerKey);
+    bool ok = WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size());
+    // The HUD's face box (960 twips, 64 pixels): one face per player sprite, and the empty face the
+    // HUD falls back on for a sprite without one. Plain pictures, as the HUD reads them.
+    constexpr int kFacePixels = 64;
+    for (int sprite = 0; sprite < kSampleSprites; ++sprite) {
+        std::vector<uint8_t> face = EncodePng(HudFaceImage(sprite, kFacePixels));
+        ok &= WriteFile(folder, "Game Data/K/" + std::to_string(sprite) + ".png", face.data(), face.size());
+    }
+    std::vector<uint8_t> nothing = EncodePng(SkinImage(kFacePixels, kFacePixels, QColor(30, 30, 44), false));
+    ok &= WriteFile(folder, "Game Data/K/nothing.png", nothing.data(), nothing.size());
+    return ok;
 }
 
 // The skins of the quest log, the quest counter and the NPC text window, at their windows' sizes
@@ -393,6 +349,7 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     ok &= WriteQuestSkins(folder);
     ok &= WriteTechniqueSkins(folder);
     ok &= WriteDialogSkins(folder);
+    ok &= WriteSampleFormPictures(folder);
     std::error_code ec;
     for (const char* name : {"Maps", "Music", "SFX"}) {
         fs::create_directories(folder / name, ec);

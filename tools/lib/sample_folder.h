@@ -1,7 +1,7 @@
 // A complete program folder a player can start the client from: the configuration files, every
-// sheet the game view loads and the game screen's skins (small generated pictures, one distinct
-// colour per frame, the key colour at pixel (0, 0), scrambled as the client expects), a few sound
-// effects and the empty Maps, Music and SFX folders. Tests build their fixtures with the same code.
+// sheet the game view loads and the windows' skins and pictures (generated, see sample_art.h: the
+// key colour at pixel (0, 0), scrambled as the client expects), a few sound effects and the empty
+// Maps, Music and SFX folders. Tests build their fixtures with the same code.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,9 @@ namespace client::tools {
 // The key colour of every generated sheet (pixel (0, 0) and the border of every frame).
 inline constexpr uint32_t kSampleKeyColour = 0xFF000000; // black
 
+// The rows (sprites) of the player, NPC and melee sheets.
+inline constexpr int kSampleSprites = 32;
+
 // One sheet file: its path below the program folder and its frame grid.
 struct SampleSheet {
     std::string path;
@@ -21,7 +24,8 @@ struct SampleSheet {
     int frameHeight;
     int columns;
     int rows;
-    bool scrambled; // .yrk files are scrambled, the .png faces are plain
+    bool scrambled;              // .yrk files are scrambled, the .png faces are plain
+    bool interfaceSheet = false; // the last tile sheet
 };
 
 struct SampleFolderOptions {
@@ -34,8 +38,8 @@ struct SampleFolderOptions {
 // Every sheet file the options give, in the order the game view loads them.
 std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options = {});
 
-// The picture of one sheet: frame (column c, row r) filled with its own colour inside a one-pixel
-// border of the key colour. `seed` varies the colours between sheets.
+// The picture of one sheet, drawn for its path (tiles, characters, icons; a glow of its own colour
+// in every frame of the effect sheets). `seed` varies the colours between sheets.
 std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed);
 
 // A short mono 16-bit PCM WAV tone.

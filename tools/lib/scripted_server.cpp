@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <map>
 
 namespace client::tools {
 namespace {
@@ -297,7 +298,31 @@ void ScriptedServer::AddRule(std::string_view trigger, std::string_view script) 
     impl_->rules.push_back(std::move(rule));
 }
 
+namespace {
+
+// The script with every piece "@name" (a piece of its own between "~" boundaries) replaced by
+// the script defined under that name.
+std::string ExpandDefinitions(std::string_view script, const std::map<std::string, std::string, std::less<>>& defined) {
+    std::string out;
+    size_t start = 0;
+    while (start <= script.size()) {
+        size_t end = start;
+        while (end < script.size() && script[end] != '~') end += script[end] == '\\' ? 2 : 1;
+        end = std::min(end, script.size());
+        std::string_view piece = script.substr(start, end - start);
+        auto found = piece.size() > 1 && piece.front() == '@' ? defined.find(piece.substr(1)) : defined.end();
+        out += found != defined.end() ? std::string_view(found->second) : piece;
+        if (end >= script.size()) break;
+        out += '~';
+        start = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
 bool ScriptedServer::LoadScenario(std::string_view text, std::string* error) {
+    std::map<std::string, std::string, std::less<>> defined;
     int number = 0;
     while (!text.empty()) {
         size_t nl = text.find('\n');
@@ -310,14 +335,16 @@ bool ScriptedServer::LoadScenario(std::string_view text, std::string* error) {
         size_t arrow = l.find("=>");
         std::vector<ScriptAction> check;
         std::string why;
+        std::string script = arrow == std::string_view::npos ? std::string() : ExpandDefinitions(Trim(l.substr(arrow + 2)), defined);
         if (arrow == std::string_view::npos || Trim(l.substr(0, arrow)).empty()) {
             why = "expected '<trigger> => <script>'";
-        } else if (!ParseScript(Trim(l.substr(arrow + 2)), check, &why)) {
+        } else if (!ParseScript(script, check, &why)) {
         } else {
             std::string_view trigger = Trim(l.substr(0, arrow));
-            std::string_view script = Trim(l.substr(arrow + 2));
             if (trigger == "@connect")
                 OnConnect(script);
+            else if (trigger.substr(0, 8) == "@define ")
+                defined[std::string(Trim(trigger.substr(8)))] = script;
             else
                 AddRule(trigger, script);
             continue;

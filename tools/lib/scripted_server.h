@@ -21,6 +21,8 @@
 // Windows-1252):
 //   @connect => <script>       run when the client connects
 //   <trigger> => <script>      run when the client sends a matching message
+//   @define <name> => <script> names a script; a later script's piece "@<name>" (a piece of its
+//                              own between "~" boundaries) stands for it
 #pragma once
 
 #include <cstdint>
