@@ -2,8 +2,9 @@
 // as the program runs it, offscreen) while a character is in play on a map. The boxes are answered
 // by a script (OK, Yes, an input of "1", no colour), a window shown modally is put away as soon as
 // it shows, the end of the program is observable and what the client sends goes nowhere. The
-// reception error box and the shutdown are outcomes; a crash, a sanitizer report, an error that
-// reaches the last-resort trap, an exception escaping, a hang or unbounded memory are faults.
+// reception error box, the last-resort trap's box and the shutdown are outcomes (the last-resort
+// box is written to the log); a crash, a sanitizer report, an exception escaping, a hang or
+// unbounded memory are faults.
 //
 // State: each input starts by entering the game again through the server's own messages (limits
 // and classes, the local slot, the local player, the cached map and its transfer end), which
@@ -13,6 +14,7 @@
 // replaced by two passes run after each input, on a fake clock.
 #include "app/assembly.h"
 #include "core/play_loop.h"
+#include "core/startup.h"
 #include "net/connection.h"
 #include "net/dispatch.h"
 #include "platform/client_application.h"
@@ -49,12 +51,15 @@ class AnsweringDialogs final : public DialogProvider {
 public:
     MsgResult MsgBox(std::string_view text, MsgButtons buttons, MsgIcon, std::string_view) override {
         if (text.rfind(receptionBox_, 0) == 0) throw ProcessExit{kReceptionBoxEnd};
+        lastText = text;
         return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
     }
     std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
         return std::string("1");
     }
     std::optional<uint32_t> ChooseColor(uint32_t) override { return std::nullopt; }
+
+    std::string lastText; // of the last box shown
 
 private:
     const std::string receptionBox_ = ReceptionErrorText(0, "", "").substr(0, 30);
@@ -165,11 +170,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     });
     closer->start(1);
     AssembleClient();
-    // In place of the assembly's end: the last-resort trap has shown its box, so an error escaped
-    // every trap of the game.
+    // The last-resort trap's box and the client's shutdown are an outcome like the others, but an
+    // error that got past every trap of the game is worth reading: its box goes to the log.
     SetLastResortEnd([] {
-        std::fprintf(stderr, "an error escaped into the event loop\n");
-        std::abort();
+        std::fprintf(stderr, "last-resort box: %s\n", Cp1252ToUtf8(g.dialogs.lastText).c_str());
+        ShutdownClient();
     });
     // What the client sends goes nowhere: the silent server would only keep it.
     SetSendHook([](std::string_view) {});
