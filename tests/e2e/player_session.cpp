@@ -117,6 +117,9 @@ PlayerSession::PlayerSession(std::string address, const std::vector<MapTile>& ti
     if (!tools::WriteSampleFolder(folder.path()) || !tools::WriteSampleAnimations(folder.path()) ||
         !tools::WriteLoginSample(folder.path()))
         failure = "the sample folder could not be written";
+    // Another run of the same case elsewhere on the machine may hold the address: take a free one.
+    address_ = ListenOnFreeAddress(server, address_, kLoginPort);
+    if (address_.empty()) failure = "the server found no free loopback address";
     folder.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=" + address_ + "\r\nPORT=5236\r\n");
     ClearIniCache();
     ClearSkinCache();
@@ -125,7 +128,6 @@ PlayerSession::PlayerSession(std::string address, const std::vector<MapTile>& ti
     for (const Rule& rule : rules)
         server.AddRule(rule.trigger, rule.script);
     ScriptWorld(server, tiles);
-    if (!server.Listen(address_, kLoginPort)) failure = "the server cannot listen on " + address_;
 }
 
 PlayerSession::~PlayerSession() {
