@@ -329,14 +329,15 @@ void frmCpnjmouv::Cancel_Click() {
 }
 
 void frmCpnjmouv::closeEvent(QCloseEvent* event) {
-    // The close box cancels; the window is deleted once the close has returned.
+    // The close box cancels; the window is deleted once the close has returned (the deletion
+    // belongs to this window: it never reaches a window of the same kind loaded after this one).
     event->ignore();
     RunEditorAction([this] {
         hide();
         PathPickMode = false;
         PathPointPick = nullptr;
         if (frmMapProperties* properties = LoadedMapPropertiesWindow()) properties->show();
-        QTimer::singleShot(0, Trapped([] { UnloadNpcMovementEditor(); }));
+        QTimer::singleShot(0, this, Trapped([] { UnloadNpcMovementEditor(); }));
     });
 }
 

@@ -283,14 +283,15 @@ void frmMapProperties::Cancel_Click() {
 }
 
 void frmMapProperties::closeEvent(QCloseEvent* event) {
-    // The close box unloads the window; it is deleted once the close has returned.
+    // The close box unloads the window; it is deleted once the close has returned (the deletion
+    // belongs to this window: it never reaches a window of the same kind loaded after this one).
     event->ignore();
     RunEditorAction([this] {
         hide();
         if (const WorldMap* map = EditedMap(); map && !TrimSpaces(map->Music).empty())
             StartMusicPlayback(TrimSpaces(map->Music));
         ShowMainWindow();
-        QTimer::singleShot(0, Trapped([] { UnloadMapPropertiesWindow(); }));
+        QTimer::singleShot(0, this, Trapped([] { UnloadMapPropertiesWindow(); }));
     });
 }
 

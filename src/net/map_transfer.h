@@ -9,6 +9,8 @@
 // that the dispatcher turns into the reception box.
 #pragma once
 
+#include "core/play_state.h" // PreviousMap, the map whose music was started last
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,8 +21,6 @@ class Message;
 
 // Map whose header came last; "maptiles" and "mapnpcs" write into it (0: none yet).
 inline int32_t ReceivingMap = 0;
-// The map whose music was started last (0 before the first map).
-inline int32_t PreviousMap = 0;
 
 // Fields of one cell in "maptiles".
 inline constexpr size_t kCellWireFields = 34;

@@ -141,8 +141,9 @@ TEST(Connection, ConnectGivesUpAfterThreeSeconds) {
 TEST(Connection, APortOutsideItsRangeNamesNoServer) {
     InitTcpSettings();
     tools::ScriptedServer server;
-    ASSERT_TRUE(server.Listen("127.0.13.8", 31308));
-    Socket().RemoteHost = "127.0.13.8";
+    const std::string address = test::ListenOnFreeAddress(server, "127.0.13.8", 31308);
+    ASSERT_FALSE(address.empty());
+    Socket().RemoteHost = address;
     // These would wrap onto the listening port as 16-bit numbers.
     for (int port : {31308 + 65536, 31308 - 65536}) {
         SCOPED_TRACE(port);

@@ -413,9 +413,10 @@ protected:
     }
     void SetUp() override {
         MapTransfer::SetUp();
-        address = AddressOf(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        address = test::ListenOnFreeAddress(
+            http, AddressOf(::testing::UnitTest::GetInstance()->current_test_info()->name()), 31920);
+        ASSERT_FALSE(address.empty());
         base = "http://" + address + ":31920";
-        ASSERT_TRUE(http.Listen(address, 31920));
         // The cache as it stands: revision 1 of map 2.
         WriteCache(2, 1, "Ancienne");
         old = dir.Read(MapCacheFileName(2));

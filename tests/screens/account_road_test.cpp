@@ -30,6 +30,7 @@
 namespace client {
 namespace {
 
+using test::ListenOnFreeAddress;
 using test::PumpUntil;
 
 constexpr uint16_t kPort = 5236;
@@ -57,6 +58,8 @@ protected:
     }
 
     void SetUp() override {
+        address = ListenOnFreeAddress(server, address, kPort);
+        ASSERT_FALSE(address.empty());
         dir.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=" + address + "\r\nPORT=5236\r\n");
         tools::WriteClientTokens(dir.path());
         ClearIniCache();
@@ -72,7 +75,6 @@ protected:
         ASSERT_TRUE(
             server.LoadScenario(std::string_view(text.constData(), static_cast<size_t>(text.size())), &error))
             << error;
-        ASSERT_TRUE(server.Listen(address, kPort));
         MainMenuWindow().Load();
         ASSERT_TRUE(PumpUntil([] { return ServerCapacity == 100; }));
     }

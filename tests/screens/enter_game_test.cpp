@@ -38,6 +38,7 @@
 namespace client {
 namespace {
 
+using test::ListenOnFreeAddress;
 using test::PumpUntil;
 
 constexpr const char* kWebAddress = "127.0.19.41";
@@ -84,6 +85,8 @@ protected:
                       : "127.0.19.40") {}
     void SetUp() override {
         ASSERT_TRUE(tools::WriteSampleFolder(dir.path()));
+        address = ListenOnFreeAddress(server, address, 5236); // the login screen's port
+        ASSERT_FALSE(address.empty());
         dir.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=" + address + "\r\nPORT=5236\r\n");
         tools::WriteClientTokens(dir.path());
         ClearIniCache();
@@ -93,7 +96,6 @@ protected:
         LocalSlot = 0;
         AwaitingMap = false;
         PreviousMap = 0;
-        ASSERT_TRUE(server.Listen(address, 5236)); // the login screen's port
     }
     void TearDown() override {
         SetPlayLoopForTests({});
@@ -145,7 +147,8 @@ protected:
 };
 
 TEST_F(EnterGame, MapFromTheServerThenFromTheCacheThenFromTheWeb) {
-    ASSERT_TRUE(web.Listen(kWebAddress, 31941));
+    const std::string webAddress = ListenOnFreeAddress(web, kWebAddress, 31941);
+    ASSERT_FALSE(webAddress.empty());
     server.AddRule("demandedeconnexion", "demandedeconnexion|0|0|100|3|$");
     server.AddRule("demandelogin", "maxinfo|Le Jeu|20|50|50|10|50|5|2|1|1|10|100|20|$"
                                    "classesdata|0|Guerrier|1|2|3|4|5|6|7|$allchars|Yann|Guerrier|12||||||$");
@@ -187,7 +190,7 @@ TEST_F(EnterGame, MapFromTheServerThenFromTheCacheThenFromTheWeb) {
         const std::vector<uint8_t> bytes = EncodeMapRecord(newer);
         fetched.assign(bytes.begin(), bytes.end());
         web.Serve("/maps/map1.ztc", test::TinyHttpServer::Ok(fetched));
-        const std::string base = std::string("http://") + kWebAddress + ":31941";
+        const std::string base = "http://" + webAddress + ":31941";
         server.Send("mapdown|1|" + base + "|maps|$");
         ASSERT_TRUE(PumpUntil([&] { return WorldMaps[1].Revision == 5; }));
         EXPECT_EQ(dir.Read(MapCacheFileName(1)), fetched);

@@ -38,6 +38,7 @@
 namespace client {
 namespace {
 
+using test::ListenOnFreeAddress;
 using test::PumpUntil;
 using tools::ScriptedServer;
 
@@ -82,6 +83,8 @@ protected:
     }
 
     void SetUp() override {
+        address = ListenOnFreeAddress(server, address, kPort);
+        ASSERT_FALSE(address.empty());
         dir.Write("Config/IpConfig.ini", "[IPCONFIG]\r\nIP=" + address + "\r\nPORT=5236\r\n");
         tools::WriteClientTokens(dir.path());
         ClearIniCache();
@@ -91,7 +94,6 @@ protected:
         Playing = false;
         SetEnterWorldForTests([] {});
         SetPlayLoopForTests([this] { ++loops; });
-        ASSERT_TRUE(server.Listen(address, kPort));
     }
     void TearDown() override {
         SetPlayLoopForTests({});

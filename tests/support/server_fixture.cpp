@@ -23,9 +23,24 @@ void PumpFor(int ms) {
     PumpUntil([] { return false; }, ms);
 }
 
-ConnectedServer::ConnectedServer(std::string_view address, uint16_t port) {
-    if (!server.Listen(address, port)) return;
-    Socket().RemoteHost = std::string(address);
+std::string ListenOnFreeAddress(const std::function<bool(const std::string& address)>& listen,
+                                std::string_view preferred) {
+    if (listen(std::string(preferred))) return std::string(preferred);
+    // "127.a.y.z": the same y.z under another second number.
+    const size_t first = preferred.find('.'), second = preferred.find('.', first + 1);
+    if (preferred.substr(0, first) != "127" || second == std::string_view::npos) return {};
+    const std::string rest(preferred.substr(second));
+    for (int a = 1; a < 256; ++a) {
+        const std::string address = "127." + std::to_string(a) + rest;
+        if (address != preferred && listen(address)) return address;
+    }
+    return {};
+}
+
+ConnectedServer::ConnectedServer(std::string_view address, uint16_t port)
+    : address_(ListenOnFreeAddress(server, address, port)) {
+    if (address_.empty()) return;
+    Socket().RemoteHost = address_;
     Socket().RemotePort = port;
     if (!ConnectSocket()) return;
     ok_ = PumpUntil([this] { return server.HasClient(); });

@@ -26,15 +26,28 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 // Runs events for `ms` milliseconds.
 void PumpFor(int ms);
 
-// A scripted server listening on `address`:`port`, and the client's socket connected to it. Give
-// each test its own address and a port below 32768, outside the range the system hands out to
-// outgoing connections, so tests running side by side never collide.
+// Loopback addresses belong to the whole machine, and the same test may run at the same moment in
+// another test program or another build. A test server listens on `preferred`:`port` or, when that
+// address is taken, on the first free one of 127.1.y.z, 127.2.y.z, ... (y.z those of `preferred`).
+// The address listened on, or "" when none was free; a test writes it where the client reads it.
+std::string ListenOnFreeAddress(const std::function<bool(const std::string& address)>& listen,
+                                std::string_view preferred);
+template <class Server> std::string ListenOnFreeAddress(Server& server, std::string_view preferred, uint16_t port) {
+    return ListenOnFreeAddress([&](const std::string& address) { return server.Listen(address, port); }, preferred);
+}
+
+// A scripted server listening on `address`:`port` (or the free address ListenOnFreeAddress finds),
+// and the client's socket connected to it. Give each test its own address and a port below 32768,
+// outside the range the system hands out to outgoing connections, so tests running side by side
+// never collide.
 class ConnectedServer {
 public:
     ConnectedServer(std::string_view address, uint16_t port);
     ~ConnectedServer();
     // True when the server listens and the client's connection was accepted.
     bool ok() const { return ok_; }
+    // The address the server listens on.
+    const std::string& address() const { return address_; }
     ScriptedServer server;
 
     // Sends a script and runs events until it has been written out.
@@ -42,6 +55,7 @@ public:
 
 private:
     bool ok_ = false;
+    std::string address_;
 };
 
 // Installs a handler on each of `names` that records the message in notation (fields joined by
