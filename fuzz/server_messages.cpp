@@ -30,10 +30,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <unistd.h>
@@ -78,14 +80,27 @@ struct World {
 };
 World g;
 
-// The script of the sample server's first rule whose trigger begins with `trigger`, as wire bytes.
+// The script of the sample server's first rule whose trigger begins with `trigger`, as wire bytes:
+// its write boundaries dropped and the scripts it names (@define lines) put in their place.
 std::string SampleScript(const std::string& trigger) {
     std::ifstream in(SAMPLE_SCENARIO);
+    std::map<std::string, std::string, std::less<>> defined;
     std::string line;
     while (std::getline(in, line)) {
         const size_t arrow = line.find(" => ");
-        if (arrow != std::string::npos && line.rfind(trigger, 0) == 0)
-            return tools::DecodeNotation(Utf8ToCp1252(line.substr(arrow + 4)));
+        if (arrow == std::string::npos || line.front() == '#') continue;
+        std::string bytes;
+        std::string_view rest = std::string_view(line).substr(arrow + 4);
+        while (!rest.empty()) {
+            const std::string_view piece = rest.substr(0, rest.find('~'));
+            rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
+            const auto named = piece.empty() || piece.front() != '@' ? defined.end() : defined.find(piece.substr(1));
+            bytes += named != defined.end() ? named->second : tools::DecodeNotation(Utf8ToCp1252(piece));
+        }
+        if (line.rfind("@define ", 0) == 0)
+            defined[line.substr(8, arrow - 8)] = bytes;
+        else if (line.rfind(trigger, 0) == 0)
+            return bytes;
     }
     std::fprintf(stderr, "no rule for %s in %s\n", trigger.c_str(), SAMPLE_SCENARIO);
     std::abort();
@@ -183,10 +198,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::string login = SampleScript("demandelogin|essai|essai|");
     // The limits and classes, without the character list (its screen is not part of the game).
     const std::string limits = login.substr(0, login.find("allchars"));
+    // The character chosen, ending with the whole map: its first transfer fills the cache, and every
+    // later entry answers from it (the same messages without the map's header and cells).
     const std::string play = SampleScript("usagatovel");
-    // The map's first transfer fills the cache; every later entry answers from it.
-    if (Receive(limits + play + SampleScript("needmap|yes")) != Received::Handled) std::abort();
-    g.entry = limits + play + SampleScript("needmap|no");
+    if (Receive(limits + play) != Received::Handled) std::abort();
+    g.entry = limits + Without(Without(play, "mapdatas"), "maptiles");
     g.reentry = Without(g.entry, "ingame");
     EnterGame();
     return 0;
