@@ -311,12 +311,14 @@ void OpenMapEditor() {
     for (int n = editor.tilescmb->count(); n <= LastTileSheet && n <= 255; ++n)
         editor.tilescmb->addItem(QStringLiteral("Tiles%1").arg(n));
     MapEditing = true;
-    // The game view hands its editing presses and moves over; they act only while MapEditing.
+    // The game view hands its editing presses and moves over; they act only while MapEditing. They
+    // come through the main window's events, so they run under the editors' trap here: a fault in
+    // one press is shown and the editing goes on.
     GameViewEditorHooks& hooks = EditorHooks();
     hooks.WriteMapBackup = WriteMapBackup;
-    hooks.OnMapEditorMouse = OnMapEditorMouse;
+    hooks.OnMapEditorMouse = Trapped([](int button, int shift, float x, float y) { OnMapEditorMouse(button, shift, x, y); });
     hooks.AttributeWindowVisible = AttributeWindowVisible;
-    hooks.EditCellAttribute = EditCellAttribute;
+    hooks.EditCellAttribute = Trapped([](int32_t column, int32_t row) { EditCellAttribute(column, row); });
     UnloadMapEditorWindows = [] {
         UnloadLayerToolbar();
         UnloadMapEditorWindow();

@@ -144,11 +144,9 @@ bool DecodeSurface(const std::vector<uint8_t>& bytes, Surface& out) {
     image = image.convertToFormat(QImage::Format_RGB32);
     if (image.isNull() || image.width() < 1 || image.height() < 1) return false;
     out.Create(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* from = reinterpret_cast<const Pixel*>(image.constScanLine(y));
-        Pixel* to = out.Row(y);
-        for (int x = 0; x < image.width(); ++x) to[x] = from[x] | 0xFF000000u;
-    }
+    // The toolkit's RGB32 rows are 0xFFRRGGBB already: each row is copied whole.
+    const size_t rowBytes = static_cast<size_t>(image.width()) * sizeof(Pixel);
+    for (int y = 0; y < image.height(); ++y) std::memcpy(out.Row(y), image.constScanLine(y), rowBytes);
     return true;
 }
 

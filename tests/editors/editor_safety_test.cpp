@@ -8,6 +8,9 @@
 #include "core/graphics_counts.h"
 #include "editors/editor_trap.h"
 #include "editors/frmMapEditor.h"
+#include "editors/map_editing.h"
+#include "core/game_view_mouse.h"
+#include "core/play_state.h"
 #include "net/connection.h"
 #include "editors/admin_handlers.h"
 #include "platform/error.h"
@@ -58,6 +61,24 @@ TEST_F(EditorSafety, AFaultInAnEditorReactionIsShownAndTheClientGoesOn) {
     EXPECT_EQ(dialogs.shown.back().text, "Action annul\xE9" "e (erreur 5 : Argument ou appel de proc\xE9" "dure incorrect).");
     // The end of the program is no fault of the action.
     EXPECT_THROW(RunEditorAction([] { throw ProcessExit{0}; }), ProcessExit);
+}
+
+TEST_F(EditorSafety, AFaultInAPressOnTheGameViewWhileEditingIsShownAndTheEditingGoesOn) {
+    MaxMapX = 4;
+    MaxMapY = 3;
+    SizeLimitTables();
+    Characters[LocalSlot].Map = 2;
+    OpenMapEditor();
+    LayerMode = true;
+    // A map whose cells are fewer than the limits say: the press indexes past them.
+    WorldMaps[2].Cells.Resize(1, 1);
+    GameViewEditorHooks& hooks = EditorHooks();
+    ASSERT_TRUE(hooks.OnMapEditorMouse);
+    hooks.OnMapEditorMouse(kEditorLeftButton, 0, 3 * 32 + 16, 2 * 32 + 16);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Action annul\xE9" "e (erreur 9 : L'indice n'appartient pas \xE0 la s\xE9lection).");
+    EXPECT_EQ(exits.exits(), 0);
+    EXPECT_TRUE(MapEditing);
 }
 
 TEST_F(EditorSafety, ASaveWhoseRecordLeftItsTableIsRefusedWithABox) {
