@@ -163,7 +163,8 @@ void frmShopEditor::chkFixesItems_Click() {
 
 void frmShopEditor::Label8_Click() {
     const int p = lstTradeItem->currentRow();
-    if (!RecordExists(EditorKind::Shops, RecordNumber) || p < 0 || p >= kShopTradeLineCount) return;
+    if (!RecordExists(EditorKind::Shops, RecordNumber)) return RefuseMissingRecord(RecordNumber);
+    if (p < 0 || p >= kShopTradeLineCount) return;
     const std::optional<int32_t> giveValue = LeadingValue(txtItemGiveValue);
     const std::optional<int32_t> getValue = LeadingValue(txtItemGetValue);
     // A value beyond 32 bits leaves the line as it was.

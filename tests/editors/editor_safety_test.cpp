@@ -5,12 +5,12 @@
 // the administration messages open their windows only at the access level their launchers ask.
 #include "admin_fixture.h"
 
+#include "core/game_view_mouse.h"
 #include "core/graphics_counts.h"
+#include "core/play_state.h"
 #include "editors/editor_trap.h"
 #include "editors/frmMapEditor.h"
 #include "editors/map_editing.h"
-#include "core/game_view_mouse.h"
-#include "core/play_state.h"
 #include "net/connection.h"
 #include "editors/admin_handlers.h"
 #include "platform/error.h"
@@ -81,7 +81,7 @@ TEST_F(EditorSafety, AFaultInAPressOnTheGameViewWhileEditingIsShownAndTheEditing
     EXPECT_TRUE(MapEditing);
 }
 
-TEST_F(EditorSafety, ASaveWhoseRecordLeftItsTableIsRefusedWithABox) {
+TEST_F(EditorSafety, ASaveOrALineUpdateWhoseRecordLeftItsTableIsRefusedWithABox) {
     struct Case {
         const char* label;
         std::function<void()> open;   // fills the editor from record 3 (emoticon 2)
@@ -97,6 +97,9 @@ TEST_F(EditorSafety, ASaveWhoseRecordLeftItsTableIsRefusedWithABox) {
         {"techniques", [] { FillSpellEditor(3); }, [] { MaxSpells = 2; }, [] { SaveSpellEditor(); },
          [] { return LoadedSpellEditorWindow() != nullptr; }},
         {"shops", [] { FillShopEditor(3); }, [] { MaxShops = 2; }, [] { SaveShopEditor(); },
+         [] { return LoadedShopEditor() != nullptr; }},
+        {"shop line update", [] { FillShopEditor(3); LoadedShopEditor()->lstTradeItem->setCurrentRow(0); },
+         [] { MaxShops = 2; }, [] { LoadedShopEditor()->Label8_Click(); },
          [] { return LoadedShopEditor() != nullptr; }},
         {"quests", [] { FillQuestEditor(3); }, [] { MaxQuests = 2; }, [] { SaveQuestEditor(); },
          [] { return LoadedQuestEditorWindow() != nullptr; }},
