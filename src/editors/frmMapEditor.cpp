@@ -315,7 +315,7 @@ void OpenMapEditor() {
     // come through the main window's events, so they run under the editors' trap here: a fault in
     // one press is shown and the editing goes on.
     GameViewEditorHooks& hooks = EditorHooks();
-    hooks.WriteMapBackup = WriteMapBackup;
+    hooks.WriteMapBackup = Trapped([] { WriteMapBackup(); });
     hooks.OnMapEditorMouse = Trapped([](int button, int shift, float x, float y) { OnMapEditorMouse(button, shift, x, y); });
     hooks.AttributeWindowVisible = AttributeWindowVisible;
     hooks.EditCellAttribute = Trapped([](int32_t column, int32_t row) { EditCellAttribute(column, row); });
