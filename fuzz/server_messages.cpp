@@ -94,7 +94,8 @@ std::string SampleScript(const std::string& trigger) {
         while (!rest.empty()) {
             const std::string_view piece = rest.substr(0, rest.find('~'));
             rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
-            const auto named = piece.empty() || piece.front() != '@' ? defined.end() : defined.find(piece.substr(1));
+            const auto named =
+                piece.empty() || piece.front() != '@' ? defined.end() : defined.find(piece.substr(1));
             bytes += named != defined.end() ? named->second : tools::DecodeNotation(Utf8ToCp1252(piece));
         }
         if (line.rfind("@define ", 0) == 0)

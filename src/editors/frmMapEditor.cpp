@@ -316,7 +316,8 @@ void OpenMapEditor() {
     // one press is shown and the editing goes on.
     GameViewEditorHooks& hooks = EditorHooks();
     hooks.WriteMapBackup = Trapped([] { WriteMapBackup(); });
-    hooks.OnMapEditorMouse = Trapped([](int button, int shift, float x, float y) { OnMapEditorMouse(button, shift, x, y); });
+    hooks.OnMapEditorMouse =
+        Trapped([](int button, int shift, float x, float y) { OnMapEditorMouse(button, shift, x, y); });
     hooks.AttributeWindowVisible = AttributeWindowVisible;
     hooks.EditCellAttribute = Trapped([](int32_t column, int32_t row) { EditCellAttribute(column, row); });
     UnloadMapEditorWindows = [] {

@@ -146,7 +146,8 @@ bool DecodeSurface(const std::vector<uint8_t>& bytes, Surface& out) {
     out.Create(image.width(), image.height());
     // The toolkit's RGB32 rows are 0xFFRRGGBB already: each row is copied whole.
     const size_t rowBytes = static_cast<size_t>(image.width()) * sizeof(Pixel);
-    for (int y = 0; y < image.height(); ++y) std::memcpy(out.Row(y), image.constScanLine(y), rowBytes);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(out.Row(y), image.constScanLine(y), rowBytes);
     return true;
 }
 

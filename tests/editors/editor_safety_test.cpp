@@ -8,11 +8,11 @@
 #include "core/game_view_mouse.h"
 #include "core/graphics_counts.h"
 #include "core/play_state.h"
+#include "editors/admin_handlers.h"
 #include "editors/editor_trap.h"
 #include "editors/frmMapEditor.h"
 #include "editors/map_editing.h"
 #include "net/connection.h"
-#include "editors/admin_handlers.h"
 #include "platform/error.h"
 #include "screens/click_label.h"
 
@@ -76,7 +76,8 @@ TEST_F(EditorSafety, AFaultInAPressOnTheGameViewWhileEditingIsShownAndTheEditing
     ASSERT_TRUE(hooks.OnMapEditorMouse);
     hooks.OnMapEditorMouse(kEditorLeftButton, 0, 3 * 32 + 16, 2 * 32 + 16);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "Action annul\xE9" "e (erreur 9 : L'indice n'appartient pas \xE0 la s\xE9lection).");
+    EXPECT_EQ(dialogs.shown[0].text, "Action annul\xE9"
+                                     "e (erreur 9 : L'indice n'appartient pas \xE0 la s\xE9lection).");
     EXPECT_EQ(exits.exits(), 0);
     EXPECT_TRUE(MapEditing);
 }
@@ -98,7 +99,11 @@ TEST_F(EditorSafety, ASaveOrALineUpdateWhoseRecordLeftItsTableIsRefusedWithABox)
          [] { return LoadedSpellEditorWindow() != nullptr; }},
         {"shops", [] { FillShopEditor(3); }, [] { MaxShops = 2; }, [] { SaveShopEditor(); },
          [] { return LoadedShopEditor() != nullptr; }},
-        {"shop line update", [] { FillShopEditor(3); LoadedShopEditor()->lstTradeItem->setCurrentRow(0); },
+        {"shop line update",
+         [] {
+             FillShopEditor(3);
+             LoadedShopEditor()->lstTradeItem->setCurrentRow(0);
+         },
          [] { MaxShops = 2; }, [] { LoadedShopEditor()->Label8_Click(); },
          [] { return LoadedShopEditor() != nullptr; }},
         {"quests", [] { FillQuestEditor(3); }, [] { MaxQuests = 2; }, [] { SaveQuestEditor(); },
