@@ -15,10 +15,10 @@
 #include "sample_folder.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
+#include "support/client_reset.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -140,12 +140,7 @@ PlayerSession::~PlayerSession() {
         ShutdownClient();
     } catch (const ProcessExit&) {
     }
-    UnloadLoginRoadWindows();
-    std::vector<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        windows.emplace_back(w);
-    for (QPointer<QWidget>& w : windows)
-        delete w.data();
+    test::UnloadEveryWindow();
     ClearReceptionFailure();
     Playing = false;
     AwaitingMap = false;

@@ -133,7 +133,8 @@ void KeepGameGlobals() {
             OpenAttributeDialog, OpenAttributeDialogFromCell, PathPointPick, QuestPointPick);
 }
 
-// Destroys every top-level window, and with them their children and timers.
+} // namespace
+
 void UnloadEveryWindow() {
     UnloadLoginRoadWindows();
     std::vector<QPointer<QWidget>> windows;
@@ -143,8 +144,6 @@ void UnloadEveryWindow() {
         delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-} // namespace
 
 void RememberStartingState() {
     StartingState& s = Starting();

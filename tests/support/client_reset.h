@@ -16,4 +16,7 @@ void RememberStartingState();
 // Puts the client back in the state the program started in (see above).
 void ResetClientState();
 
+// Destroys every top-level window, and with them their children and timers.
+void UnloadEveryWindow();
+
 } // namespace client::test
