@@ -17,7 +17,6 @@
 #include "screens/frmMainMenu.h"
 #include "support/client_reset.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
