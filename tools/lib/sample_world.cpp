@@ -9,6 +9,7 @@
 #include "net/map_upload.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,22 @@ std::string NpcDefinitions() {
     return out;
 }
 
+// Yann's state once he stands on his map: life and energy, his statistics and experience (level 12,
+// a little training), three points to spend, and a bag with a sword, a shield, five life potions
+// and 250 Tavos.
+std::string PlayerState() {
+    std::string bag = "playerinv|1|";
+    const std::map<int, std::pair<int, int>> filled = {{1, {1, 1}}, {2, {2, 1}}, {3, {3, 5}}, {4, {10, 250}}};
+    for (int slot = 1; slot <= 24; ++slot) {
+        const auto it = filled.find(slot);
+        bag += it == filled.end() ? "0|0|0|"
+                                 : std::to_string(it->second.first) + "|" + std::to_string(it->second.second) + "|0|";
+    }
+    return "playerhp|120|96|12|$playermp|60|45|$playerstatspacket|18|14|11|9|1500|620|12|3|2|1|0|$"
+           "playerpoints|3|$" +
+           bag + "$";
+}
+
 std::string ShopOffers() {
     MessageWriter m("trade");
     m.Add(kShop);
@@ -316,9 +333,10 @@ std::string SampleScenario() {
     line("demandelogin => plainmsg|Compte inconnu : connecte-toi avec le compte essai, mot de passe essai.|1|$");
     line("");
     line("# A character chosen: the local slot, into the game, the items and NPCs of the world, four");
-    line("# destinations of the world map unlocked, and the local player on map 1 at 5,5, the sign up to his right.");
+    line("# destinations of the world map unlocked, the local player on map 1 at 5,5, the sign up to his right,");
+    line("# then his life, energy, statistics and bag.");
     line("usagatovel => loginok|1|$ingame|1|$" + ItemDefinitions() + NpcDefinitions() + "tp0|$tp1|$tp3|$tp6|$" +
-         Arrive(1, 5, 5, 1));
+         Arrive(1, 5, 5, 1) + "~" + PlayerState());
     line("");
     line("# The portal of the village (a special warp) and the world map's teleport both send \"warpspec\":");
     line("# to the field. The world map then names its destination, which moves the player on.");
