@@ -219,6 +219,22 @@ TEST_F(FrameCompositionTest, GluedWindowsMoveOnlyWithTheMainWindow) {
     EXPECT_EQ(windows.labels.back(), "8");
 }
 
+// Hovering a player shows its guild name with the rank icon beside it, drawn although the names
+// are written through the buffer's device context.
+TEST_F(FrameCompositionTest, AHoveredPlayerShowsItsRankIcon) {
+    BuildScene();
+    RankIconSheet = MakeSheet(28, 1, 4, 32, 32);
+    Characters[1].Guild = "Loups", Characters[1].RankIcon = 2;
+    HoverTileX = 5, HoverTileY = 3;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    HoverTileX = HoverTileY = 0;
+    // The map fits the view: the local player's origin is its tile, (160, 96).
+    const int textX = 160 + 16 - 5 * 4;
+    EXPECT_EQ(At(textX - 37, 96 - 52), CellColour(28, 0, 2));
+    EXPECT_EQ(At(textX - 37 + 31, 96 - 52 + 31), CellColour(28, 0, 2));
+    EXPECT_NE(At(textX - 38, 96 - 52), CellColour(28, 0, 2));
+}
+
 // The death window comes up once the knock-out has reached its last picture and stood there for
 // 300 ms, below and right of the main window's corner, and only once.
 TEST_F(FrameCompositionTest, DeathWindowAfterTheLastKnockoutPicture) {
