@@ -231,6 +231,22 @@ void DrawPlayerLabel(SurfaceDC& dc, int slot) {
     DrawOutlinedText(dc, o.x + 16 - static_cast<int>(name.size()) * 4, o.y + dy, name, colour);
 }
 
+namespace {
+
+// Where the guild name of a player starts.
+int GuildTextX(int slot) {
+    return PlayerOrigin(slot).x + 16 - static_cast<int>(TrimmedText(Characters[slot].Guild).size()) * 4;
+}
+
+} // namespace
+
+void DrawRankIcon(int slot) {
+    if (!InUse(slot)) return;
+    const CharacterState& p = Characters[slot];
+    BltFast(BackBuffer, GuildTextX(slot) - 37, PlayerOrigin(slot).y + (slot == LocalSlot ? -52 : -49), RankIconSheet,
+            Area(0, p.RankIcon * 32, 32, 32), BltKey::Source);
+}
+
 void DrawGuildName(SurfaceDC& dc, int slot) {
     if (!InUse(slot)) return;
     const CharacterState& p = Characters[slot];
@@ -239,11 +255,8 @@ void DrawGuildName(SurfaceDC& dc, int slot) {
     if (p.PK) colour = QBColor(12);
     else if (p.GuildRank == 0) colour = QBColor(14);
     else if (p.GuildRank <= 4) colour = QBColor(11);
-    Origin o = PlayerOrigin(slot);
-    bool local = slot == LocalSlot;
-    int textX = o.x + 16 - static_cast<int>(guild.size()) * 4;
-    DrawOutlinedText(dc, textX, o.y + (local ? -PlayerNameLift * 10 - 28 : -36), guild, colour);
-    BltFast(BackBuffer, textX - 37, o.y + (local ? -52 : -49), RankIconSheet, Area(0, p.RankIcon * 32, 32, 32), BltKey::Source);
+    const int y = PlayerOrigin(slot).y + (slot == LocalSlot ? -PlayerNameLift * 10 - 28 : -36);
+    DrawOutlinedText(dc, GuildTextX(slot), y, guild, colour);
 }
 
 void DrawPlayerTargetMarker(int slot) {

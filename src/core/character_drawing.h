@@ -19,6 +19,10 @@ void DrawPlayerAura(int slot);
 void DrawPlayerIcon(int slot);
 void DrawPlayerEmoticon(int slot);
 void DrawPlayerLabel(SurfaceDC& dc, int slot);
+// The guild name over a player, and the icon of its rank 37 pixels left of it. The icon is a blit,
+// which a surface refuses while its device context is held: it is drawn before the context for the
+// texts is taken.
+void DrawRankIcon(int slot);
 void DrawGuildName(SurfaceDC& dc, int slot);
 void DrawPlayerTargetMarker(int slot);
 void DrawPlayerMapMarker(int slot);

@@ -376,11 +376,14 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
         DrawPlayerSpellAnims(LocalSlot);
     }
     if (ah) {
+        auto hovered = [](int slot) {
+            return OnLocalMap(slot) && Characters[slot].X == HoverTileX && Characters[slot].Y == HoverTileY;
+        };
+        for (int slot = 1; slot <= MaxPlayers; ++slot)
+            if (hovered(slot)) DrawRankIcon(slot);
         SurfaceDC dc(BackBuffer);
         for (int slot = 1; slot <= MaxPlayers; ++slot) {
-            if (!OnLocalMap(slot)) continue;
-            const CharacterState& p = Characters[slot];
-            if (p.X != HoverTileX || p.Y != HoverTileY) continue;
+            if (!hovered(slot)) continue;
             DrawGuildName(dc, slot);
             DrawPlayerLabel(dc, slot);
         }

@@ -253,6 +253,109 @@ TEST_F(CharacterDrawingTest, NameAndGuildColoursFollowAccessRankAndPk) {
     }
 }
 
+std::vector<uint32_t> Snapshot() {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < BackBuffer.Height(); ++y)
+        for (int x = 0; x < BackBuffer.Width(); ++x) out.push_back(BackBuffer.ReadPixel(x, y));
+    return out;
+}
+
+// The top-left pixel of `colour` in the back buffer, or (-1, -1).
+std::pair<int, int> TopLeftOf(uint32_t colour) {
+    std::pair<int, int> at{-1, -1};
+    for (int y = 0; y < BackBuffer.Height(); ++y)
+        for (int x = 0; x < BackBuffer.Width(); ++x)
+            if (BackBuffer.ReadPixel(x, y) == colour && (at.first < 0 || x < at.first)) {
+                if (at.second < 0) at.second = y;
+                at.first = x;
+            }
+    return at;
+}
+
+// The local player's name and guild rise with PlayerNameLift; other players' sit at fixed heights.
+// The rank icon stands 37 pixels left of the guild name, a little higher over the local player.
+// Both players stand on the same buffer position, so only the heights differ.
+TEST_F(CharacterDrawingTest, NameGuildAndRankIconHeightsOfTheLocalPlayerAndOthers) {
+    RankIconSheet = MakeSheet(28, 1, 4, 32, 32);
+    const uint32_t icon = CellColour(28, 0, 2);
+    LocalViewX = 5 * 32, LocalViewY = 4 * 32;
+    for (int slot : {1, 2}) {
+        CharacterState& p = Characters[slot];
+        p.X = 5, p.Y = 4, p.Access = 0, p.PK = 0, p.GuildRank = 0, p.RankIcon = 2, p.Guild = "Loups";
+    }
+    const int ox = 5 * 32 + 32, oy = 4 * 32 + 32;
+    struct Case {
+        const char* what;
+        int slot, lift, nameDy, guildDy, iconDy;
+    } cases[] = {
+        {"local player, lift 2", 1, 2, -30, -48, -52},
+        {"local player, lift 0", 1, 0, -10, -28, -52},
+        {"other player", 2, 2, -16, -36, -49},
+        {"other player, the lift does not count", 2, 0, -16, -36, -49},
+    };
+    const int textX = ox + 16 - 5 * 4; // five letters in each text
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerNameLift = static_cast<uint8_t>(c.lift);
+        const std::string_view name = TrimmedText(Characters[c.slot].Name);
+        auto drawn = [](auto draw) {
+            BackBuffer.Fill(kBackground);
+            {
+                SurfaceDC dc(BackBuffer);
+                draw(dc);
+            }
+            return Snapshot();
+        };
+        EXPECT_EQ(drawn([&](SurfaceDC& dc) { DrawPlayerLabel(dc, c.slot); }),
+                  drawn([&](SurfaceDC& dc) { DrawOutlinedText(dc, textX, oy + c.nameDy, name, Rgb(0, 127, 255)); }));
+
+        BackBuffer.Fill(kBackground);
+        DrawRankIcon(c.slot);
+        EXPECT_EQ(TopLeftOf(icon), std::make_pair(textX - 37, oy + c.iconDy));
+        EXPECT_EQ(drawn([&](SurfaceDC& dc) { DrawGuildName(dc, c.slot); }),
+                  drawn([&](SurfaceDC& dc) { DrawOutlinedText(dc, textX, oy + c.guildDy, "Loups", QBColor(14)); }));
+    }
+    PlayerNameLift = 2;
+}
+
+// During a transformation the body is not drawn; the big-attack frames 0 to 9 are, with the
+// paperdoll's big-attack layer in the same column, and the pass that ends it shows frame 0 again.
+TEST_F(CharacterDrawingTest, TransformationDrawsItsTenFramesInPlaceOfTheBody) {
+    BigAttackSheet = MakeSheet(26, 10, 2, 64, 96);
+    PaperdollBigAttackSheet = MakeSheet(29, 10, 3, 64, 96, [](int, int, int x, int) { return x < 32; });
+    CharacterState& p = Characters[2];
+    p.X = 4, p.Y = 4, p.Dir = 1, p.Sprite = 1, p.BigAttackRow = 1;
+    p.PaperdollPics[1] = 2;
+    p.Transforming = 1, p.BigAttackFrame = 0, p.BigAttackTick = static_cast<int32_t>(clock.Now());
+    const int ox = 4 * 32 + 32, oy = 4 * 32 + 32;
+    auto frameAt = [](int x, int y, int sheet, int row) {
+        for (int f = 0; f < 10; ++f)
+            if (At(x, y) == CellColour(sheet, f, row)) return f;
+        return -1;
+    };
+    std::vector<int> frames;
+    bool bodySeen = false, layersApart = false;
+    for (int pass = 0; pass < 300 && p.Transforming; ++pass) {
+        BackBuffer.Fill(kBackground);
+        DrawPlayerBody(2);
+        bodySeen |= At(ox + 4, oy - 32 + 4) != kBackground;
+        DrawPlayerBigAttack(2);
+        const int attack = frameAt(ox - 16 + 48, oy - 58 + 48, 26, 1);
+        const int layer = frameAt(ox - 16 + 8, oy - 58 + 48, 29, 2);
+        layersApart |= attack != layer;
+        if (frames.empty() || frames.back() != attack) frames.push_back(attack);
+        clock.Advance(16);
+    }
+    EXPECT_FALSE(bodySeen);
+    EXPECT_FALSE(layersApart);
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+    BackBuffer.Fill(kBackground);
+    DrawPlayerBody(2);
+    DrawPlayerBigAttack(2);
+    EXPECT_EQ(At(ox + 4, oy - 32 + 4), CellColour(25, 4, 2)); // the body under its paperdoll layer
+    EXPECT_EQ(At(ox - 16 + 48, oy - 58 + 48), kBackground);
+}
+
 TEST_F(CharacterDrawingTest, EmoticonIsNotDrawnAboveTheBuffer) {
     EmoticonSheet = MakeSheet(27, 13, 3, 32, 32);
     CameraAtOrigin(0, 0);

@@ -219,5 +219,130 @@ TEST_F(FrameCompositionTest, GluedWindowsMoveOnlyWithTheMainWindow) {
     EXPECT_EQ(windows.labels.back(), "8");
 }
 
+// Hovering a player shows its guild name with the rank icon beside it, drawn although the names
+// are written through the buffer's device context.
+TEST_F(FrameCompositionTest, AHoveredPlayerShowsItsRankIcon) {
+    BuildScene();
+    RankIconSheet = MakeSheet(28, 1, 4, 32, 32);
+    Characters[1].Guild = "Loups", Characters[1].RankIcon = 2;
+    HoverTileX = 5, HoverTileY = 3;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    HoverTileX = HoverTileY = 0;
+    // The map fits the view: the local player's origin is its tile, (160, 96).
+    const int textX = 160 + 16 - 5 * 4;
+    EXPECT_EQ(At(textX - 37, 96 - 52), CellColour(28, 0, 2));
+    EXPECT_EQ(At(textX - 37 + 31, 96 - 52 + 31), CellColour(28, 0, 2));
+    EXPECT_NE(At(textX - 38, 96 - 52), CellColour(28, 0, 2));
+}
+
+// The death window comes up once the knock-out has reached its last picture and stood there for
+// 300 ms, below and right of the main window's corner, and only once.
+TEST_F(FrameCompositionTest, DeathWindowAfterTheLastKnockoutPicture) {
+    struct Windows : test::FakeViewWindows {
+        bool deathVisible = false;
+        std::vector<std::pair<int, int>> shownAt;
+        TwipsRect MainWindow() override { return {1000, 2000, 7290, 10710}; }
+        bool DeathWindowVisible() override { return deathVisible; }
+        void ShowDeathWindow(int top, int left) override { shownAt.emplace_back(top, left); }
+    };
+    struct Case {
+        const char* what;
+        int step, msAgo;
+        bool visible, awaiting, shown;
+    } cases[] = {
+        {"last picture for 300 ms", 3, 300, false, false, true},
+        {"last picture for 299 ms", 3, 299, false, false, false},
+        {"third picture", 2, 5000, false, false, false},
+        {"already shown", 3, 5000, true, false, false},
+        {"a map awaited", 3, 5000, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Windows windows;
+        windows.deathVisible = c.visible;
+        SetViewWindows(&windows);
+        BuildScene();
+        Characters[1].KnockoutStep = c.step;
+        Characters[1].SpriteChangeTick = static_cast<int32_t>(clock.Now()) - c.msAgo;
+        AwaitingMap = c.awaiting;
+        ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+        AwaitingMap = false;
+        SetViewWindows(nullptr);
+        const std::vector<std::pair<int, int>> expected =
+            c.shown ? std::vector<std::pair<int, int>>{{1000 + 4460, 2000 + 3000}} : std::vector<std::pair<int, int>>{};
+        EXPECT_EQ(windows.shownAt, expected);
+    }
+}
+
+// The quest icon sits beside the HUD while the HUD is shown and quests are open, and carries the
+// number of quests.
+TEST_F(FrameCompositionTest, QuestIconFollowsTheHudAndTheQuestCount) {
+    struct Windows : test::FakeViewWindows {
+        bool hud = false, icon = false;
+        TwipsRect hudAt{5000, 3000, 1500, 4000};
+        std::vector<std::pair<int, int>> moves;
+        std::vector<int> counts;
+        bool HudVisible() override { return hud; }
+        TwipsRect Hud() override { return hudAt; }
+        bool QuestIconVisible() override { return icon; }
+        void ShowQuestIcon(bool shown) override { icon = shown; }
+        void MoveQuestIcon(int top, int left) override { moves.emplace_back(top, left); }
+        void SetQuestIconCount(int count) override { counts.push_back(count); }
+    };
+    using Moves = std::vector<std::pair<int, int>>;
+    const Moves besideHud{{5000 - 50, 3000 - 80}};
+    struct Case {
+        const char* what;
+        bool hud, iconBefore;
+        int quests;
+        bool iconAfter;
+        Moves moves;
+        std::vector<int> counts;
+    } cases[] = {
+        {"HUD shown, quests open", true, false, 2, true, besideHud, {2}},
+        {"HUD shown, no quest", true, true, 0, false, besideHud, {}},
+        {"HUD hidden, quests open", false, true, 3, false, {}, {3}},
+        {"HUD hidden, no quest", false, false, 0, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Windows windows;
+        windows.hud = c.hud;
+        windows.icon = c.iconBefore;
+        SetViewWindows(&windows);
+        BuildScene();
+        state = CompositionState{};
+        Characters[1].QuestCount = c.quests;
+        ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+        SetViewWindows(nullptr);
+        EXPECT_EQ(windows.icon, c.iconAfter);
+        EXPECT_EQ(windows.moves, c.moves);
+        EXPECT_EQ(windows.counts, c.counts);
+    }
+
+    // Over several passes: the icon follows a moved HUD, takes a new count, and comes back beside
+    // the HUD when it is shown again.
+    Windows windows;
+    windows.hud = true;
+    SetViewWindows(&windows);
+    BuildScene();
+    state = CompositionState{};
+    Characters[1].QuestCount = 1;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    windows.hudAt.top += 300, windows.hudAt.left -= 150;
+    Characters[1].QuestCount = 4;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    windows.hud = false;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    EXPECT_FALSE(windows.icon);
+    windows.hud = true;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    SetViewWindows(nullptr);
+    Characters[1].QuestCount = 0;
+    EXPECT_TRUE(windows.icon);
+    EXPECT_EQ(windows.moves, (Moves{{4950, 2920}, {5250, 2770}, {5250, 2770}}));
+    EXPECT_EQ(windows.counts, (std::vector<int>{1, 4}));
+}
+
 } // namespace
 } // namespace client::test

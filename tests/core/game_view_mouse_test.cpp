@@ -199,5 +199,36 @@ TEST_F(GameViewMouse, TheQuestEditorGetsThePickedTile) {
     }
 }
 
+// Picking a route point on the view puts the path editor in front: the editing press hides the main
+// game window. The quest editor's pick leaves it in view.
+TEST_F(GameViewMouse, ARoutePickHidesTheMainWindow) {
+    RecordEditor();
+    struct Case {
+        const char* what;
+        bool pathPick, questPick, editing;
+        int button;
+        bool hidden;
+    } cases[] = {
+        {"route pick, left press", true, false, true, kLeftButton, true},
+        {"route pick, right press", true, false, true, kRightButton, true},
+        {"route pick, another button", true, false, true, 4, false},
+        {"route pick, map editor closed", true, false, false, kLeftButton, false},
+        {"quest pick", false, true, true, kLeftButton, false},
+        {"map editing only", false, false, true, kLeftButton, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->show();
+        PathPickMode = c.pathPick;
+        QuestPickMode = c.questPick;
+        EditingQuests = c.questPick;
+        MapEditing = c.editing;
+        window->picScreen_MouseDown(c.button, 0, 40, 40);
+        EXPECT_EQ(window->isHidden(), c.hidden);
+    }
+    PathPickMode = EditingQuests = false;
+    sent.Take();
+}
+
 } // namespace
 } // namespace client

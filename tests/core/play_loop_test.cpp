@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <algorithm>
 #include <optional>
 
@@ -208,6 +210,29 @@ TEST_F(PlayLoopTest, ALostConnectionShowsItsBoxAndEndsTheProgram) {
     EXPECT_THROW(RunPlayPass(run), ProcessExit);
     ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
     EXPECT_EQ(dialogs.MessageTexts()[0], "Tu as perdu ta connexion au serveur");
+}
+
+// A handler that runs inside a pass's yields ends the game: the pass finishes, the main window is
+// hidden and only then does the program end.
+TEST_F(PlayLoopTest, WhenPlayingEndsTheMainWindowIsHiddenThenTheProgramEnds) {
+    Connect(31718);
+    struct Windows : test::FakeViewWindows {
+        const TestExitGuard* exits = nullptr;
+        int passes = 0;
+        std::vector<int> hiddenAtExits; // exits counted when the window was hidden
+        void ShowView() override { ++passes; }
+        void HideMainWindow() override { hiddenAtExits.push_back(exits->exits()); }
+    } windows;
+    windows.exits = &exits;
+    SetViewWindows(&windows);
+    QTimer::singleShot(0, [] { Playing = false; });
+    EXPECT_THROW(RunPlayLoop(), ProcessExit);
+    SetViewWindows(nullptr);
+    EXPECT_EQ(windows.passes, 1);
+    EXPECT_EQ(windows.hiddenAtExits, std::vector<int>{0});
+    EXPECT_EQ(exits.exits(), 1);
+    EXPECT_EQ(exits.lastCode(), 0);
+    EXPECT_TRUE(dialogs.shown.empty()); // still connected: not the lost-connection box
 }
 
 struct ThrowingPresent : test::FakeViewWindows {

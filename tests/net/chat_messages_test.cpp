@@ -13,9 +13,14 @@
 #include "platform/web_links.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
+#include "support/server_fixture.h"
 #include "support/sent_messages.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -242,6 +247,66 @@ TEST_F(ChatMessages, MessagesAndASecondPromptRunWhileAPromptIsOpen) {
     EXPECT_EQ(boxes.deepest, 2); // the second box opened on top of the first
     EXPECT_EQ(sent.Take(), (Sent{"prompt|7|2|$", "prompt|6|1|$"}));
     EXPECT_EQ(Lines(ChatWindow().txtchat2), (std::vector<Line>{{"pendant", 0xFFFFFF, true}}));
+}
+
+// The same with the program's own boxes: a chat line and a second question come in over the socket
+// while the first box's event loop runs. The second box opens on top of the first and is answered
+// first, so its answer leaves first.
+TEST_F(ChatMessages, ARealBoxServesTheSocketWhileItWaits) {
+    test::ConnectedServer server("127.0.22.1", 31221);
+    ASSERT_TRUE(server.ok());
+    GameTitle = "Titre";
+    auto openBox = [](const char* text) -> QMessageBox* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->text() == text) return box;
+        return nullptr;
+    };
+    enum class Step { First, Second, BackToFirst, Done } step = Step::First;
+    std::vector<Line> linesWhileOpen;
+    std::vector<std::string> titles;
+    QElapsedTimer deadline;
+    deadline.start();
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (deadline.elapsed() > 10000) { // a box that never came: end the test instead of hanging
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->reject();
+            return;
+        }
+        switch (step) {
+        case Step::First:
+            if (QMessageBox* box = openBox("Premiere ?")) {
+                titles.push_back(FromQString(box->windowTitle()));
+                server.server.Send("saymsg|pendant|15|$prompt| Et celle-ci ? |2x|$");
+                step = Step::Second;
+            }
+            break;
+        case Step::Second:
+            if (QMessageBox* box = openBox("Et celle-ci ?")) {
+                linesWhileOpen = Lines(ChatWindow().txtchat2);
+                EXPECT_TRUE(sent.messages.empty());
+                box->button(QMessageBox::No)->click();
+                step = Step::BackToFirst;
+            }
+            break;
+        case Step::BackToFirst:
+            if (!openBox("Et celle-ci ?"))
+                if (QMessageBox* box = openBox("Premiere ?")) {
+                    EXPECT_EQ(sent.messages.size(), 1u); // the inner answer left before the outer box closed
+                    box->button(QMessageBox::Yes)->click();
+                    step = Step::Done;
+                }
+            break;
+        case Step::Done: break;
+        }
+    });
+    driver.start(10);
+    Dispatch({"prompt", "Premiere ?", "1"});
+    driver.stop();
+    EXPECT_EQ(step, Step::Done);
+    EXPECT_EQ(titles, std::vector<std::string>{"Titre"});
+    EXPECT_EQ(linesWhileOpen, (std::vector<Line>{{"pendant", 0xFFFFFF, true}}));
+    EXPECT_EQ(sent.messages, (std::vector<std::string>{"prompt\0" "7\0" "2\0\xED"s, "prompt\0" "6\0" "1\0\xED"s}));
 }
 
 TEST_F(ChatMessages, LanceOpensOnlyWebAddresses) {
