@@ -1,11 +1,15 @@
+#include "client_tokens.h"
 #include "core/picture_file.h"
 #include "platform/ini.h"
 #include "sample_art.h"
 #include "sample_folder.h"
+#include "screens/FraNewPers.h"
+#include "screens/account_form.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -103,6 +107,67 @@ TEST(SampleFolder, ScreenSkinsDecodeAtTheirWindowsSize) {
         EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.path;
     }
     EXPECT_EQ(LoadPictureFile("Themes/D/45.yrk", false).pixel(0, 0), qRgb(255, 150, 150));
+}
+
+// The character creation's background shows a portrait under each of the window's click areas:
+// never the plain body of the window, each portrait a character of its own, in colour, and greyed
+// where a locked area lies over it (and under the locked area that has no portrait area). Each
+// portrait's big picture is one of its own.
+TEST(SampleFolder, CharacterCreationShowsAPortraitUnderEveryArea) {
+    test::TempAppFolder dir;
+    ASSERT_TRUE(tools::WriteLoginSample(dir.path()));
+    const QImage background = LoadPictureFile("Themes/L/13.yrk", false).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(background.size(), QSize(813, 443));
+    struct Look {
+        QByteArray pixels;
+        size_t colours;
+        double chroma; // mean of the largest minus the smallest of red, green and blue
+    };
+    auto look = [&](const QRect& area) { // the middle of an area, clear of the frames around it
+        const QImage middle = background.copy(area.adjusted(area.width() / 5, area.height() / 5,
+                                                            -area.width() / 5, -area.height() / 5));
+        std::set<QRgb> colours;
+        double chroma = 0;
+        for (int y = 0; y < middle.height(); ++y)
+            for (int x = 0; x < middle.width(); ++x) {
+                const QRgb c = middle.pixel(x, y);
+                colours.insert(c);
+                chroma += std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+            }
+        return Look{FrameBytes(middle, {"", middle.width(), middle.height(), 1, 1, false}, 0, 0), colours.size(),
+                    chroma / (middle.width() * middle.height())};
+    };
+    const QRect locked[] = {FormRect(9120, 4320, 495, 615), FormRect(4320, 5040, 495, 615),
+                            FormRect(5400, 5040, 495, 615), FormRect(6360, 5040, 615, 615),
+                            FormRect(7440, 5040, 615, 615)};
+    std::set<QByteArray> portraits;
+    double greyest = 1e9, mostColoured = 0; // of the free portraits; of the locked ones
+    for (int i = 0; i < kPortraitCount; ++i) {
+        const PortraitEntry& p = kPortraits[i];
+        const QRect area = FormRect(p.clickLeft, p.clickTop, p.clickWidth, p.clickHeight);
+        bool isLocked = false;
+        for (const QRect& l : locked) isLocked |= l.intersects(area);
+        const Look seen = look(area);
+        EXPECT_GE(seen.colours, 12u) << "portrait " << i;
+        if (isLocked) mostColoured = std::max(mostColoured, seen.chroma);
+        else greyest = std::min(greyest, seen.chroma);
+        portraits.insert(seen.pixels);
+    }
+    EXPECT_EQ(portraits.size(), static_cast<size_t>(kPortraitCount));
+    const Look extra = look(locked[4]);
+    EXPECT_GE(extra.colours, 12u);
+    EXPECT_LT(std::max(mostColoured, extra.chroma), greyest * 0.8);
+
+    std::set<QByteArray> pictures;
+    for (int i = 0; i < kPortraitCount; ++i) {
+        const QImage picture =
+            LoadPictureFile("Themes/N/" + std::to_string(i) + ".yrk", false).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), QSize(519, 171)) << i;
+        pictures.insert(FrameBytes(picture, {"", picture.width(), picture.height(), 1, 1, false}, 0, 0));
+    }
+    EXPECT_EQ(pictures.size(), static_cast<size_t>(kPortraitCount));
+    EXPECT_EQ(LoadPictureFile("Themes/L/14.yrk", false).size(), QSize(519, 172));
+    EXPECT_EQ(LoadPictureFile("Themes/L/15.yrk", false).size(), QSize(388, 55));
 }
 
 TEST(SampleFolder, ConfigurationAndSounds) {

@@ -1,7 +1,11 @@
 #include "client_tokens.h"
 
-#include "core/scrambler.h"
+#include "sample_creation.h"
 #include "sample_folder.h"
+
+#include "screens/FraNewPers.h"
+
+#include <QImage>
 
 #include <fstream>
 
@@ -38,31 +42,31 @@ void WriteClientTokens(const std::filesystem::path& folder) {
 
 bool WriteLoginSample(const std::filesystem::path& folder) {
     WriteClientTokens(folder);
-    // Skin number and size in pixels (twips / 15).
-    struct Skin {
-        int number, width, height;
-        const char* letter = "L";
-    } skins[] = {{1, 812, 443}, {2, 405, 414}, {3, 405, 414}, {4, 405, 414}, {5, 405, 414},
-                 {6, 405, 414}, {7, 812, 443}, {8, 309, 57},  {9, 309, 57},  {10, 309, 57},
-                 // account creation, password change; character creation, its intro and name panel
-                 {11, 812, 443}, {12, 812, 443}, {13, 813, 443}, {14, 519, 172}, {15, 388, 55},
-                 // the character creation's 22 big character pictures
-                 {0, 519, 171, "N"},  {1, 519, 171, "N"},  {2, 519, 171, "N"},  {3, 519, 171, "N"},
-                 {4, 519, 171, "N"},  {5, 519, 171, "N"},  {6, 519, 171, "N"},  {7, 519, 171, "N"},
-                 {8, 519, 171, "N"},  {9, 519, 171, "N"},  {10, 519, 171, "N"}, {11, 519, 171, "N"},
-                 {12, 519, 171, "N"}, {13, 519, 171, "N"}, {14, 519, 171, "N"}, {15, 519, 171, "N"},
-                 {16, 519, 171, "N"}, {17, 519, 171, "N"}, {18, 519, 171, "N"}, {19, 519, 171, "N"},
-                 {20, 519, 171, "N"}, {21, 519, 171, "N"}};
     bool ok = true;
-    int seed = 40;
-    for (const Skin& skin : skins) {
-        std::string relative = std::string("Themes/") + skin.letter + "/" + std::to_string(skin.number) + ".yrk";
-        std::vector<uint8_t> bytes = SheetPng({relative, skin.width, skin.height, 1, 1, true}, seed++);
-        std::filesystem::create_directories(folder / "Themes" / skin.letter);
+    auto write = [&](const std::string& relative, const std::vector<uint8_t>& bytes) {
+        std::filesystem::create_directories((folder / relative).parent_path());
         std::ofstream out(folder / relative, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         ok &= static_cast<bool>(out);
+    };
+    // Skin number and size in pixels (twips / 15): the login screen, its background animation, the
+    // character choice, the wait box, the loading window, account creation, password change.
+    struct Skin {
+        int number, width, height;
+    } skins[] = {{1, 812, 443}, {2, 405, 414}, {3, 405, 414}, {4, 405, 414}, {5, 405, 414}, {6, 405, 414},
+                 {7, 812, 443}, {8, 309, 57},  {9, 309, 57},  {10, 309, 57}, {11, 812, 443}, {12, 812, 443}};
+    int seed = 40;
+    for (const Skin& skin : skins) {
+        std::string relative = "Themes/L/" + std::to_string(skin.number) + ".yrk";
+        write(relative, SheetPng({relative, skin.width, skin.height, 1, 1, true}, seed++));
     }
+    // The character creation: its background with the portraits, the intro, the name panel and
+    // the big picture of each portrait's character.
+    write("Themes/L/13.yrk", ScrambledPng(CreationBackground()));
+    write("Themes/L/14.yrk", ScrambledPng(CreationIntro()));
+    write("Themes/L/15.yrk", ScrambledPng(CreationNamePanel()));
+    for (int i = 0; i < kPortraitCount; ++i)
+        write("Themes/N/" + std::to_string(i) + ".yrk", ScrambledPng(CreationCharacter(i)));
     return ok && std::filesystem::exists(folder / "Config" / "ClientId.ini");
 }
 

@@ -670,24 +670,6 @@ void FacePicture(QImage& image, const Look& look) {
     DrawFigureFrame(p, QPoint(0, 0), look, 1, 0, false, -1);
 }
 
-// The character pictures of the character creation: three figures of one class side by side.
-void CharacterPicture(QImage& image, int seed) {
-    QPainter p(&image);
-    QLinearGradient back(0, 0, 0, image.height());
-    back.setColorAt(0, QColor::fromHsv((seed * 40) % 360, 90, 120));
-    back.setColorAt(1, QColor(24, 24, 36));
-    p.fillRect(image.rect(), back);
-    const double scale = image.height() / 64.0;
-    for (int i = 0; i < 3; ++i) {
-        p.save();
-        p.translate(image.width() / 2.0 + (i - 1) * 40 * scale - 16 * scale, 0);
-        p.scale(scale, scale);
-        DrawFigureFrame(p, QPoint(0, 0), LookOf(seed * 3 + i, false), i == 1 ? 1 : (i == 0 ? 3 : 2), 0, false,
-                        i == 1 ? 2 : -1);
-        p.restore();
-    }
-}
-
 } // namespace
 
 uint32_t Hash3(int a, int b, int c) {
@@ -753,8 +735,6 @@ QImage SampleSheetImage(const QString& path, int frameWidth, int frameHeight, in
             for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, kKey);
     } else if (p.startsWith("game data/j/")) {
         FacePicture(image, LookOf(seed, seed % 2));
-    } else if (p.startsWith("themes/n/")) {
-        CharacterPicture(image, seed);
     } else if (p.startsWith("themes/")) {
         image = SkinImage(image.width(), image.height(), QColor::fromHsv((seed * 37) % 360, 90, 90));
     } else {
@@ -850,6 +830,20 @@ void DrawCaption(QPainter& painter, const QRect& box, const QString& text, int p
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
     painter.restore();
+}
+
+void DrawButton(QPainter& painter, const QRect& box, const QString& caption, QColor base) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, box.top(), 0, box.bottom() + 1);
+    g.setColorAt(0, base.lighter(150));
+    g.setColorAt(0.5, base);
+    g.setColorAt(1, base.darker(170));
+    painter.setPen(QPen(QColor(230, 196, 110), 1.5));
+    painter.setBrush(g);
+    painter.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 5, 5);
+    painter.restore();
+    DrawCaption(painter, box, caption, std::max(10, box.height() / 2));
 }
 
 QImage HudFaceImage(int sprite, int size) {

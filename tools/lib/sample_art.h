@@ -58,4 +58,7 @@ QImage HudFaceImage(int sprite, int size);
 // A caption in the pictures' font, centred in `box`, light on dark with a shadow.
 void DrawCaption(QPainter& painter, const QRect& box, const QString& text, int pixelSize, QColor colour = QColor(250, 236, 200));
 
+// A button in `box`: a rounded bevelled plate of `base` with a gold edge and its caption.
+void DrawButton(QPainter& painter, const QRect& box, const QString& caption, QColor base);
+
 } // namespace client::tools

@@ -168,6 +168,12 @@ std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed) {
     return bytes;
 }
 
+std::vector<uint8_t> ScrambledPng(const QImage& image) {
+    std::vector<uint8_t> bytes = EncodePng(image);
+    ScrambleBytes(bytes, kDefaultScramblerKey);
+    return bytes;
+}
+
 std::vector<uint8_t> ToneWav(double frequency, double seconds) {
     constexpr uint32_t rate = 22050;
     const uint32_t samples = static_cast<uint32_t>(rate * seconds);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace client::tools {
 
 // The key colour of every generated sheet (pixel (0, 0) and the border of every frame).
@@ -41,6 +43,9 @@ std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options = {});
 // The picture of one sheet, drawn for its path (tiles, characters, icons; a glow of its own colour
 // in every frame of the effect sheets). `seed` varies the colours between sheets.
 std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed);
+
+// A picture as the client reads a skin: PNG, scrambled.
+std::vector<uint8_t> ScrambledPng(const QImage& image);
 
 // A short mono 16-bit PCM WAV tone.
 std::vector<uint8_t> ToneWav(double frequency, double seconds);

@@ -47,15 +47,7 @@ bool Save(const fs::path& folder, const std::string& window, const std::string& 
 QImage Button(int width, int height, const QString& caption, QColor base) {
     QImage image = Blank(width, height);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, height);
-    g.setColorAt(0, base.lighter(150));
-    g.setColorAt(0.5, base);
-    g.setColorAt(1, base.darker(170));
-    p.setPen(QPen(QColor(230, 196, 110), 1.5));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(1, 1, width - 2, height - 2), 5, 5);
-    DrawCaption(p, QRect(0, 0, width, height), caption, std::max(10, height / 2));
+    DrawButton(p, QRect(0, 0, width, height), caption, base);
     return image;
 }
 
