@@ -174,9 +174,9 @@ std::vector<uint8_t> ScrambledPng(const QImage& image) {
     return bytes;
 }
 
-std::vector<uint8_t> ToneWav(double frequency, double seconds) {
+std::vector<uint8_t> SoundWav(const SampleSound& sound) {
     constexpr uint32_t rate = 22050;
-    const uint32_t samples = static_cast<uint32_t>(rate * seconds);
+    const uint32_t samples = static_cast<uint32_t>(rate * sound.seconds);
     const uint32_t dataBytes = samples * 2;
     std::vector<uint8_t> out;
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
@@ -191,13 +191,23 @@ std::vector<uint8_t> ToneWav(double frequency, double seconds) {
     PutLe(out, 16, 2);       // bits per sample
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     PutLe(out, dataBytes, 4);
+    uint32_t noise = 12345u;
+    double phase = 0;
     for (uint32_t i = 0; i < samples; ++i) {
-        double t = static_cast<double>(i) / rate;
-        double fade = 1.0 - static_cast<double>(i) / samples; // no click at the end
-        auto sample = static_cast<int16_t>(8000.0 * fade * std::sin(2 * M_PI * frequency * t));
-        PutLe(out, static_cast<uint16_t>(sample), 2);
+        const double progress = static_cast<double>(i) / samples;
+        const double frequency = sound.from + (sound.to - sound.from) * progress;
+        phase += 2 * M_PI * frequency / rate;
+        noise = noise * 1103515245u + 12345u;
+        const double grain = static_cast<double>((noise >> 8) & 0xFFFF) / 32768.0 - 1.0;
+        const double fade = 1.0 - progress; // no click at the end
+        const double value = (1.0 - sound.noise) * std::sin(phase) + sound.noise * grain;
+        PutLe(out, static_cast<uint16_t>(static_cast<int16_t>(8000.0 * fade * value)), 2);
     }
     return out;
+}
+
+std::vector<uint8_t> ToneWav(double frequency, double seconds) {
+    return SoundWav({frequency, frequency, seconds, 0});
 }
 
 // A window skin of that size and colour (a frame, a title band, the corners in the key colour
@@ -347,9 +357,24 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     }
     ok &= WriteScreenSkins(folder);
     ok &= WriteSocialSkins(folder);
-    std::vector<uint8_t> valider = ToneWav(880, 0.08), fermer = ToneWav(440, 0.08);
-    ok &= WriteFile(folder, "SFX/MENU_Valider.wav", valider.data(), valider.size());
-    ok &= WriteFile(folder, "SFX/MENU_Fermer.wav", fermer.data(), fermer.size());
+    // The effects the game plays, each a short tone, sweep or burst of its own.
+    const struct {
+        const char* name;
+        SampleSound sound;
+    } effects[] = {
+        {"MENU_Valider.wav", {880, 880, 0.08, 0}},   {"MENU_Fermer.wav", {440, 440, 0.08, 0}},
+        {"MENU_Ouverture.wav", {440, 880, 0.2, 0}},  {"MENU_Erreur.wav", {220, 180, 0.25, 0.1}},
+        {"MENU_Points.wav", {660, 990, 0.12, 0}},    {"msg.wav", {1320, 1320, 0.1, 0}},
+        {"key.wav", {1600, 1200, 0.06, 0.2}},        {"pop2.wav", {300, 900, 0.07, 0}},
+        {"warp.wav", {200, 1400, 0.5, 0.05}},        {"fin.wav", {660, 330, 0.4, 0}},
+        {"sword.wav", {2400, 600, 0.12, 0.6}},       {"miss.wav", {900, 500, 0.1, 0.3}},
+        {"critical.wav", {1800, 300, 0.2, 0.5}},     {"pain.wav", {350, 200, 0.18, 0.2}},
+        {"kill.wav", {500, 80, 0.45, 0.3}},          {"explosion.wav", {120, 40, 0.6, 0.9}},
+    };
+    for (const auto& effect : effects) {
+        const std::vector<uint8_t> wav = SoundWav(effect.sound);
+        ok &= WriteFile(folder, std::string("SFX/") + effect.name, wav.data(), wav.size());
+    }
     ok &= WriteItemPanelSkins(folder);
     ok &= WriteHudSkins(folder);
     ok &= WriteQuestSkins(folder);

@@ -47,6 +47,15 @@ std::vector<uint8_t> SheetPng(const SampleSheet& sheet, int seed);
 // A picture as the client reads a skin: PNG, scrambled.
 std::vector<uint8_t> ScrambledPng(const QImage& image);
 
+// A short sound effect: a tone sliding from one frequency to another, mixed with noise (0 none, 1
+// noise only) from a fixed seed, fading out.
+struct SampleSound {
+    double from, to; // Hz
+    double seconds;
+    double noise;
+};
+// As a mono 16-bit PCM WAV file.
+std::vector<uint8_t> SoundWav(const SampleSound& sound);
 // A short mono 16-bit PCM WAV tone.
 std::vector<uint8_t> ToneWav(double frequency, double seconds);
 
