@@ -1,8 +1,8 @@
 // The assembled client as a player plays it, one case a row: every game key, every icon of the icon
-// bar, Escape, the arrows, Enter on the special tiles and each server message that opens or fills a
-// window. Each case logs in with the sample account, acts through real key and mouse events on the
-// real windows, then checks which windows show, what they show, the sound effects played and the
-// exact bytes sent to the server.
+// bar, Escape, the arrows, Enter on the special tiles, each server message that opens or fills a
+// window, and window calls made while a modal box waits. Each case logs in with the sample account,
+// acts through real key and mouse events on the real windows, then checks which windows show, what
+// they show, the sound effects played and the exact bytes sent to the server.
 #include "e2e/player_session.h"
 
 #include "core/player_table.h"
@@ -45,6 +45,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -681,6 +682,9 @@ const Case kCases[] = {
      [](PlayerSession&) {
          chat& window = ChatWindow();
          EXPECT_EQ(PlainText(window.TabBox(2)), "\nChloe: Salut Yann");
+         QTextCursor last(window.TabBox(2)->document());
+         last.movePosition(QTextCursor::End);
+         EXPECT_EQ(last.charFormat().foreground().color(), QColor(255, 255, 255)); // the partner's lines are white
          EXPECT_FALSE(window.TabBox(2)->isVisible());
          EXPECT_EQ(PlainText(window.TabBox(1)), "");
      }},
