@@ -1,12 +1,15 @@
 // The assembled client as a player plays it, one case a row: every game key, every icon of the icon
-// bar, Escape, the arrows, Enter on the special tiles and each server message that opens or fills a
-// window. Each case logs in with the sample account, acts through real key and mouse events on the
-// real windows, then checks which windows show, what they show, the sound effects played and the
-// exact bytes sent to the server.
+// bar, Escape, the arrows, Enter on the special tiles, each server message that opens or fills a
+// window, and window calls made while a modal box waits. Each case logs in with the sample account,
+// acts through real key and mouse events on the real windows, then checks which windows show, what
+// they show, the sound effects played and the exact bytes sent to the server.
 #include "e2e/player_session.h"
 
 #include "core/player_table.h"
+#include "net/dispatch.h"
 #include "panels/FrmCoffre.h"
+#include "panels/FrmDuo.h"
+#include "panels/FrmGuild.h"
 #include "panels/FrmHDV.h"
 #include "panels/Amy.h"
 #include "panels/FrmInv.h"
@@ -16,6 +19,9 @@
 #include "panels/FrmQuetes.h"
 #include "panels/FrmtxtQ.h"
 #include "panels/Menuico.h"
+#include "panels/Spellmenu.h"
+#include "panels/frmQuorin.h"
+#include "panels/frmTournoi.h"
 #include "panels/frmCarte.h"
 #include "panels/chat.h"
 #include "panels/frmInfoBulle.h"
@@ -23,6 +29,8 @@
 #include "panels/frmTrade.h"
 #include "panels/listjoueur.h"
 #include "panels/hud_windows.h"
+#include "platform/dialogs.h"
+#include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "screens/FraInfo.h"
 #include "screens/FrmOptions.h"
@@ -32,9 +40,12 @@
 #include <QGuiApplication>
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -85,6 +96,13 @@ Act Hold(std::vector<int> keys) {
     };
 }
 
+// A sound effect the sample folder lacks, put in its SFX folder (the menu sound's bytes).
+Act WithSound(std::string name) {
+    return [name](PlayerSession& s) {
+        std::filesystem::copy_file(s.folder.path() / "SFX" / "MENU_Valider.wav", s.folder.path() / "SFX" / name);
+    };
+}
+
 Act Both(Act first, Act second) {
     return [first, second](PlayerSession& s) {
         first(s);
@@ -108,6 +126,49 @@ Act Icon(ClickLabel* Menuico::*icon) {
     };
 }
 
+// A key pressed as the desktop delivers it, to the main game window: unlike Press, it is not
+// delivered while a modal box blocks the window.
+Act WindowKey(int qtKey) {
+    return [qtKey](PlayerSession&) {
+        QWindow* window = LoadedWindow("frmQuorin")->windowHandle();
+        QTest::keyPress(window, static_cast<Qt::Key>(qtKey));
+        QTest::keyRelease(window, static_cast<Qt::Key>(qtKey));
+    };
+}
+
+// The server's Yes/No question in the program's own modal box (not the scripted answers): while
+// the box is up, `inside` runs with the box's event loop turning (the play loop waits in the
+// handler); then the player answers Yes, which sends "prompt|6|12|".
+constexpr const char* kQuestion = "Rejoindre le tournoi ?";
+
+Act UnderTheQuestion(std::function<void(PlayerSession&)> inside) {
+    return [inside](PlayerSession& s) {
+        SetDialogProvider(nullptr);
+        bool answered = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (answered) { // anything but the question, a reception error above all
+                ADD_FAILURE() << "a box beside the question: " << FromQString(box->text());
+                box->done(0);
+                return;
+            }
+            answered = true;
+            EXPECT_EQ(FromQString(box->text()), kQuestion);
+            inside(s);
+            EXPECT_FALSE(ReceptionFailed());
+            box->button(QMessageBox::Yes)->click();
+        });
+        poll.start(10);
+        s.ServerSends(std::string("prompt|") + kQuestion + "|12|$");
+        s.PassUntil([&] { return answered && !QApplication::activeModalWidget(); });
+        poll.stop();
+        SetDialogProvider(&s.dialogs);
+        EXPECT_TRUE(answered) << "the question was not asked";
+    };
+}
+
 // A drag with the left button: pressed at `from` on `surface`, moved by `delta`, released.
 void Drag(QWidget* surface, QPoint from, QPoint delta) {
     const QPoint global = surface->mapToGlobal(from);
@@ -124,6 +185,66 @@ void Drag(QWidget* surface, QPoint from, QPoint delta) {
 
 std::string TextOf(const QLabel* label) {
     return FromQString(label->text());
+}
+
+std::vector<std::string> Lines(const QListWidget* list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list->count(); ++i)
+        out.push_back(FromQString(list->item(i)->text()));
+    return out;
+}
+
+std::string PlainText(const QTextEdit* box) {
+    return FromQString(box->toPlainText());
+}
+
+// The script with field `field` (1 the first after the name) replaced by `value`.
+std::string WithField(const std::string& script, size_t field, const std::string& value) {
+    size_t start = script.find('|');
+    for (size_t f = 1; f < field; ++f)
+        start = script.find('|', start + 1);
+    const size_t end = script.find('|', start + 1);
+    return script.substr(0, start + 1) + value + script.substr(end);
+}
+
+// Quest 1, "Les loups", timed (60 s), whose first step asks for 3 kills; technique 3 "Boule de feu"
+// and technique 5 "Soin".
+std::string QuestScript() {
+    std::string out = "updatequete|1|Les loups|0|0|0|Chasse les loups, \\$.|oui|merci|60|0|Bravo|0|0|3|0||";
+    for (int step = 2; step <= 15; ++step)
+        out += "0|0|0||";
+    return out + "0|0|0|0|0|0|0|0|$";
+}
+
+std::string SpellScript(int number, std::string_view name) {
+    std::string out = "updatespell|" + std::to_string(number) + "|" + std::string(name) + "|";
+    for (int field = 3; field <= 20; ++field)
+        out += field == 10 ? "|" : "0|";
+    return out + "|$";
+}
+
+std::string PlayerQuestScript(int quest) {
+    std::string out = "playerquete|" + std::to_string(quest) + "|0|0|0|0|";
+    for (int step = 1; step <= 15; ++step)
+        out += "0|0|0|0|";
+    return out + "$";
+}
+
+// Strength 25 (a worn sword of +5 included), defence 12, speed 8, energy 10; 150 of 600 experience
+// points; level 13; strength trained to 4, defence 0, energy 10, speed 12.
+const std::string kStats = "playerstatspacket|25|12|8|10|600|150|13|4|0|10|12|$";
+// The sword, +5 strength (field 16), in inventory slot 2.
+const std::string kSwordInSlot2 = WithField(ItemScript(7, "Epee", 7, 1), 16, "5") + InventoryScript(2, 7, 1);
+
+// The sheet open with strength trained to 4 (a bar of 900 twips), the other bars as that leaves them.
+void ShowTrainedSheet(PlayerSession& s) {
+    WithSound("MENU_Points.wav")(s);
+    Key(Qt::Key_S)(s);
+    s.ServerSends(kStats);
+}
+
+int BarTwips(QLabel* FraInfo::*bar) {
+    return FraInfo::BarWidthTwips(CharacterSheetWindow().*bar);
 }
 
 // The notice, where the player can read it.
@@ -541,6 +662,282 @@ const Case kCases[] = {
      "whdvachat||0|0$", {}},
     {"MessageOuvrirfusionobjet_ShowsTheFusionWindow", nullptr, {}, Server("ouvrirfusionobjet|$"),
      {"frmfusionobjet"}, {}, "", {}},
+
+    // Notices, chat tabs and the server's question.
+    {"MessageMsgbull_ShowsTheNotice", nullptr, {}, Server("msgbull|La porte est fermee.|$"), {"frmInfoBulle"}, {}, "",
+     {}, Bubble("La porte est fermee.")},
+    {"MessageOpenchat2_OpensThePrivateTab", nullptr, Both(WithSound("msg.wav"), Key(Qt::Key_Space)), Server("openchat2|Chloe|$"), {"chat"}, {}, "",
+     {"msg.wav"},
+     [](PlayerSession&) {
+         chat& window = ChatWindow();
+         EXPECT_TRUE(window.TabButton(2)->isVisible());
+         EXPECT_FALSE(window.TabButton(1)->isVisible());
+         EXPECT_EQ(TextOf(window.TabName(2)), "Chloe");
+         EXPECT_TRUE(window.txtchat2->isVisible());
+     }},
+    // The tab is not in view: the line waits there and the tab button lights up.
+    {"MessageSendchat2_WritesInThePrivateTab", nullptr,
+     Both(Both(WithSound("msg.wav"), Key(Qt::Key_Space)), Server("openchat2|Chloe|$")), Server("sendchat2|  Salut Yann  |Chloe|$"), {"chat"}, {},
+     "", {"msg.wav"},
+     [](PlayerSession&) {
+         chat& window = ChatWindow();
+         EXPECT_EQ(PlainText(window.TabBox(2)), "\nChloe: Salut Yann");
+         QTextCursor last(window.TabBox(2)->document());
+         last.movePosition(QTextCursor::End);
+         EXPECT_EQ(last.charFormat().foreground().color(), QColor(255, 255, 255)); // the partner's lines are white
+         EXPECT_FALSE(window.TabBox(2)->isVisible());
+         EXPECT_EQ(PlainText(window.TabBox(1)), "");
+     }},
+    {"MessagePrompt_AnswersTheQuestion", nullptr,
+     [](PlayerSession& s) { s.dialogs.messageAnswers.push_back(MsgResult::Yes); },
+     Server("prompt|  Rejoindre le tournoi ?  |12abc|$"), {}, {}, "prompt|6|12|$", {},
+     [](PlayerSession& s) {
+         ASSERT_EQ(s.dialogs.shown.size(), 1u);
+         EXPECT_EQ(s.dialogs.shown[0].text, "Rejoindre le tournoi ?");
+         EXPECT_EQ(s.dialogs.shown[0].title, "Serveur d'essai");
+         EXPECT_EQ(s.dialogs.shown[0].buttons, MsgButtons::YesNo);
+         s.dialogs.shown.clear();
+     }},
+
+    // Window calls while the server's question waits in its modal box.
+    {"UnderAQuestion_MessageLettres_ShowsTheLetter", nullptr, {},
+     UnderTheQuestion([](PlayerSession& s) {
+         s.server.Send("lettres|Bonjour Yann|$");
+         EXPECT_TRUE(PumpUntil([] { return Shown("Lettre") != nullptr; }, 3000));
+     }),
+     {"Lettre"}, {}, "prompt|6|12|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_FALSE(ReceptionFailed());
+         EXPECT_EQ(PlainText(HudWindow<Lettre>().TextLettre), "Bonjour Yann");
+     }},
+    {"UnderAQuestion_MessageQuorinmouve_ShakesTheView", nullptr, {},
+     UnderTheQuestion([](PlayerSession& s) {
+         QWidget* view = LoadedWindow("frmQuorin")->findChild<QWidget*>("picScreen");
+         ViewWatch watch(view);
+         s.server.Send("quorinmouve|$");
+         EXPECT_TRUE(PumpUntil([&] { return watch.places.size() >= 22; }, 5000));
+         EXPECT_EQ(view->x(), 5);
+     }),
+     {}, {}, "prompt|6|12|$", {}, [](PlayerSession&) { EXPECT_FALSE(ReceptionFailed()); }},
+    // The box blocks the main window: the key never reaches the game, then or later; once the box
+    // is answered the same key opens the inventory.
+    {"UnderAQuestion_KeyI_IsNotSeen", nullptr, {},
+     Both(UnderTheQuestion([](PlayerSession& s) {
+              WindowKey(Qt::Key_I)(s);
+              PumpFor(200);
+              EXPECT_FALSE(Shown("FrmInv"));
+              EXPECT_TRUE(s.SoundsSinceMark().empty());
+          }),
+          [](PlayerSession& s) {
+              EXPECT_FALSE(Shown("FrmInv"));
+              WindowKey(Qt::Key_I)(s);
+          }),
+     {"FrmInv"}, {}, "prompt|6|12|$", {"MENU_Valider.wav"}, [](PlayerSession&) { EXPECT_FALSE(ReceptionFailed()); }},
+
+    // Duo and guild.
+    {"MessageDuo_ShowsTheInvitation", nullptr, {}, Server("duo|Chloe|$"), {}, {}, "", {"MENU_Fermer.wav"},
+     [](PlayerSession&) {
+         frmQuorin& main = MainGameWindow();
+         EXPECT_TRUE(main.PicDUO->isVisible());
+         EXPECT_EQ(TextOf(main.lblduo), "Chloe");
+     }},
+    {"MessageDemarreduo_ShowsTheDuoBarAboveTheMainWindow", nullptr, {}, Server("demarreduo|Chloe|$"), {"FrmDuo"}, {},
+     "", {},
+     [](PlayerSession&) {
+         const frmQuorin& main = MainGameWindow();
+         FrmDuo& duo = DuoWindow();
+         EXPECT_EQ(TextOf(duo.lblduo), "Chloe");
+         EXPECT_EQ(duo.y(), TwipsToPixels(main.TopTwips() - (duo.HeightTwips() + 20)));
+         EXPECT_EQ(duo.x(), main.x());
+     }},
+    {"MessageFermeduo_UnloadsTheDuoBar", nullptr, Server("demarreduo|Chloe|$"), Server("fermeduo|$"), {}, {"FrmDuo"},
+     "", {"MENU_Fermer.wav"}, [](PlayerSession&) { EXPECT_EQ(LoadedDuoWindow(), nullptr); }},
+    {"MessageDemandedeguild_ShowsTheInvitation", nullptr, {}, Server("demandedeguild|Chloe|$"), {}, {}, "",
+     {"MENU_Fermer.wav"},
+     [](PlayerSession&) {
+         frmQuorin& main = MainGameWindow();
+         EXPECT_TRUE(main.PicAddGuild->isVisible());
+         EXPECT_EQ(TextOf(main.lblnameG), "Chloe");
+     }},
+    {"MessageGuildmenumembre_ShowsTheGuildWithoutItsAdministration", nullptr,
+     Server("playerdata|1|Yann|1|1|5|5|1|0|0|Les Loups |1|0|12|0|0|0|0|0|0|0|0|0|0|$"), Server("guildmenumembre|$"),
+     {"FrmGuild"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         FrmGuild& guild = GuildWindow();
+         EXPECT_EQ(TextOf(guild.lblGuildName), "Liste des membres de la Guilde : Les Loups ");
+         EXPECT_FALSE(guild.picadmin->isVisible());
+     }},
+    {"MessageListeguilde_FillsTheMembers", nullptr, Server("guildmenumembre|$"),
+     Server("listeguilde|2|  Yann |3|Chloe|1|$"), {"FrmGuild"}, {}, "", {},
+     [](PlayerSession&) { EXPECT_EQ(Lines(GuildWindow().ListGUILDE), (std::vector<std::string>{"Yann", "Chloe"})); }},
+
+    // Player lists and friends.
+    {"MessageListenligne_FillsTheFriendsOnline", nullptr, Server("listevide|$"), Server("listenligne|2| Chloe |Anna|$"),
+     {"Amy"}, {}, "", {},
+     [](PlayerSession&) {
+         EXPECT_EQ(Lines(FriendsWindow().listAmiONLINE), (std::vector<std::string>{"Chloe", "Anna"}));
+         EXPECT_EQ(FriendsWindow().ListAmiOFFLINE->count(), 0);
+     }},
+    {"MessageListhorsligne_FillsTheFriendsOffline", nullptr, Server("listevide|$"), Server("listhorsligne|1| Marc |$"),
+     {"Amy"}, {}, "", {},
+     [](PlayerSession&) {
+         EXPECT_EQ(Lines(FriendsWindow().ListAmiOFFLINE), std::vector<std::string>{"Marc"});
+         EXPECT_EQ(FriendsWindow().listAmiONLINE->count(), 0);
+     }},
+    // The player list is sorted; the guild's invitation list keeps the server's order.
+    {"MessageOnlinelist_FillsThePlayerLists", nullptr, {}, Server("onlinelist|3| Yann |x|Chloe|y|Anna|z|$"), {}, {}, "",
+     {},
+     [](PlayerSession&) {
+         EXPECT_EQ(Lines(PlayerListWindow().lstOnline), (std::vector<std::string>{"Anna", "Chloe", "Yann"}));
+         EXPECT_EQ(Lines(GuildWindow().guildlist), (std::vector<std::string>{"Yann", "Chloe", "Anna"}));
+     }},
+    {"MessageNoteami_ShowsTheNote", nullptr, Server("listevide|$"), Server("noteami|  Rencontre au port  |$"), {"Amy"},
+     {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) { EXPECT_EQ(FromQString(FriendsWindow().NoteTxt->text()), "Rencontre au port"); }},
+
+    // Tournament and credits.
+    {"MessageCreationtournoi_ShowsTheTournament", nullptr, {}, Server("creationtournoi|$"), {"frmTournoi"}, {}, "", {},
+     [](PlayerSession&) { EXPECT_GT(TournamentWindow().cmbNbr->count(), 0); }},
+    {"MessageMescredits_ShowsTheCredits", nullptr, Icon(&Menuico::VIP), Server("mescredits|42|$"), {"frmVIP"}, {}, "",
+     {},
+     [](PlayerSession&) {
+         for (QLabel* label : VipShopWindow().credit)
+             EXPECT_EQ(TextOf(label), "42");
+     }},
+
+    // Quests.
+    {"MessageQmsg_TypesTheSpeech", nullptr, Key(Qt::Key_Q), Server("qmsg|Bonjour \\$ !|$"), {"FrmtxtQ"}, {"FrmQuetes"},
+     "", {},
+     [](PlayerSession& s) {
+         EXPECT_TRUE(s.PassUntil([] { return PlainText(NpcTextWindow().TxtQ2) == "Bonjour Yann !"; }))
+             << PlainText(NpcTextWindow().TxtQ2);
+     }},
+    {"MessageQuetecour_OffersATimedQuest", nullptr, Server(QuestScript()), Server("quetecour|1|$"), {"FrmtxtQ"}, {}, "",
+     {},
+     [](PlayerSession& s) {
+         EXPECT_TRUE(MainGameWindow().PicQueteOuiNon->isVisible());
+         EXPECT_TRUE(s.PassUntil([] { return PlainText(NpcTextWindow().TxtQ2) == "Chasse les loups, Yann."; }))
+             << PlainText(NpcTextWindow().TxtQ2);
+         EXPECT_EQ(Characters[LocalSlot].QuestNum, 1);
+         // The game keys wait for the answer.
+         Key(Qt::Key_O)(s);
+         s.PassFor(100);
+         EXPECT_FALSE(Shown("FrmOptions"));
+     }},
+    // A quest already under way is asked for again, whatever the offer names.
+    {"MessageQuetecour_WithAQuestUnderWay", nullptr, Both(Server(QuestScript()), Server(PlayerQuestScript(1))),
+     Server("quetecour|2|$"), {}, {"FrmtxtQ"}, "DEMAREQUETE|1|$", {},
+     [](PlayerSession&) {
+         EXPECT_TRUE(MainGameWindow().tmpsquete->isVisible());
+         EXPECT_FALSE(MainGameWindow().PicQueteOuiNon->isVisible());
+     }},
+    // The progress the server keeps is the quest the log shows when it opens.
+    {"MessagePlayerquete_IsTheQuestOfTheLog", nullptr, Server(QuestScript()), Both(Server(PlayerQuestScript(1)), Key(Qt::Key_Q)),
+     {"FrmQuetes"}, {}, "listequete|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(TextOf(QuestLogWindow().lblquete), "Les loups" + std::string(31, ' '));
+         EXPECT_EQ(PlainText(QuestLogWindow().quetetxt), "Chasse les loups, Yann.");
+     }},
+    {"MessageTempsquete_StartsTheQuestClock", nullptr, {}, Server("tempsquete|125|$"), {}, {}, "", {},
+     [](PlayerSession&) {
+         frmQuorin& main = MainGameWindow();
+         EXPECT_TRUE(main.tmpsquete->isVisible());
+         EXPECT_EQ(TextOf(main.minute), "02:");
+         EXPECT_EQ(TextOf(main.seconde), "05");
+         EXPECT_TRUE(main.quetetimersec->isActive());
+     }},
+
+    // Character sheet, HUD and techniques.
+    {"MessagePlayerworneq_ShowsTheWornWeapon", nullptr, Both(Server(kSwordInSlot2), Key(Qt::Key_S)),
+     Server("playerworneq|1|0|2|0|0|0|0|$"), {"FraInfo"}, {}, "", {},
+     [](PlayerSession&) {
+         FraInfo& sheet = CharacterSheetWindow();
+         EXPECT_FALSE(sheet.WeaponImage->pixmap().isNull());
+         EXPECT_TRUE(sheet.ArmorImage->pixmap().isNull());
+     }},
+    {"MessagePlayerstatspacket_FillsTheSheetAndTheHud", nullptr,
+     [](PlayerSession& s) {
+         s.ServerSends(kSwordInSlot2 + "playerworneq|1|0|2|0|0|0|0|$");
+         Key(Qt::Key_S)(s);
+     },
+     Server(kStats), {"FraInfo"}, {}, "", {},
+     [](PlayerSession&) {
+         FraInfo& sheet = CharacterSheetWindow();
+         EXPECT_EQ(TextOf(sheet.lblSTR), "20 (+5)");
+         EXPECT_EQ(TextOf(sheet.lblDEF), "12");
+         EXPECT_EQ(TextOf(sheet.lblSPEED), "8");
+         EXPECT_EQ(TextOf(sheet.lblMAGI), "10");
+         EXPECT_EQ(TextOf(sheet.Niveaux), "13");
+         EXPECT_EQ(BarTwips(&FraInfo::barreFORCE), 900);
+         EXPECT_EQ(BarTwips(&FraInfo::barreDEFENSE), 0);
+         EXPECT_EQ(BarTwips(&FraInfo::barreENERGIE), 2250);
+         FrmPlayer& hud = PlayerHudWindow();
+         EXPECT_EQ(hud.sexp->WidthTwips(), 545);
+         QLabel tip;
+         SetPlainToolTip(&tip, "EXP : 150 / 600");
+         EXPECT_EQ(hud.xpcaption->toolTip(), tip.toolTip());
+         EXPECT_EQ(hud.sexp->toolTip(), tip.toolTip());
+     }},
+    // A training message: a value of 10 or more ends the cycle (the bar empties), below it the bar stays.
+    {"MessageUpdateforce_EndsATrainingCycle", nullptr, ShowTrainedSheet, Server("updateforce|10|$"), {"FraInfo"}, {}, "",
+     {"MENU_Points.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(BarTwips(&FraInfo::barreFORCE), 0);
+         EXPECT_EQ(Characters[LocalSlot].ForceProgress, 0);
+     }},
+    {"MessageUpdatedefense_KeepsTheBar", nullptr,
+     [](PlayerSession& s) {
+         WithSound("MENU_Points.wav")(s);
+         Key(Qt::Key_S)(s);
+         s.ServerSends("playerstatspacket|25|12|8|10|600|150|13|4|3|10|12|$");
+     },
+     Server("updatedefense|7|$"), {"FraInfo"}, {}, "", {"MENU_Points.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(BarTwips(&FraInfo::barreDEFENSE), 675);
+         EXPECT_EQ(BarTwips(&FraInfo::barreFORCE), 900);
+         EXPECT_EQ(Characters[LocalSlot].DefenseProgress, 7);
+     }},
+    {"MessageUpdateenergie_EndsATrainingCycle", nullptr, ShowTrainedSheet, Server("updateenergie|12|$"), {"FraInfo"},
+     {}, "", {"MENU_Points.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(BarTwips(&FraInfo::barreENERGIE), 0);
+         EXPECT_EQ(Characters[LocalSlot].EnergyProgress, 0);
+     }},
+    {"MessageUpdatevitesse_KeepsTheBar", nullptr,
+     [](PlayerSession& s) {
+         WithSound("MENU_Points.wav")(s);
+         Key(Qt::Key_S)(s);
+         s.ServerSends("playerstatspacket|25|12|8|10|600|150|13|4|0|10|6|$");
+     },
+     Server("updatevitesse|9|$"), {"FraInfo"}, {}, "", {"MENU_Points.wav"},
+     [](PlayerSession&) {
+         EXPECT_EQ(BarTwips(&FraInfo::barreVITESSE), 1350);
+         EXPECT_EQ(Characters[LocalSlot].SpeedProgress, 9);
+     }},
+    {"MessagePlayerhp_FillsTheLifeBar", nullptr, {}, Server("playerhp|300|150|12|$"), {"FrmPlayer"}, {}, "", {},
+     [](PlayerSession&) {
+         EXPECT_EQ(PlayerHudWindow().svie->WidthTwips(), 975);
+         EXPECT_EQ(TextOf(PlayerHudWindow().lvie), "150 / 300");
+     }},
+    {"MessagePlayermp_FillsTheEnergyBar", nullptr, {}, Server("playermp|200|80|$"), {"FrmPlayer"}, {}, "", {},
+     [](PlayerSession&) {
+         EXPECT_EQ(PlayerHudWindow().smana->WidthTwips(), 780);
+         EXPECT_EQ(TextOf(PlayerHudWindow().lmana), "80 / 200");
+     }},
+    {"MessageSpells_ShowsTheTechniques", nullptr, Server(SpellScript(3, "Boule de feu") + SpellScript(5, "Soin")),
+     Server("spells|3|3|0|5|$"), {"Spellmenu"}, {}, "", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         Spellmenu& menu = SpellMenuWindow();
+         EXPECT_EQ(Lines(menu.lstSpells), (std::vector<std::string>{"1 : Boule de feu", "3 : Soin"}));
+         EXPECT_EQ(menu.lstSpells->currentRow(), 0);
+         const frmQuorin& main = MainGameWindow();
+         EXPECT_EQ(menu.x(), TwipsToPixels(main.LeftTwips() + 100 + menu.WidthTwips()));
+         EXPECT_EQ(menu.y(), TwipsToPixels(main.TopTwips() + 550));
+     }},
+    {"MessageSpells_HidesTheTechniques", nullptr,
+     Both(Server(SpellScript(3, "Boule de feu")), Server("spells|1|3|$")), Server("spells|0|$"), {}, {"Spellmenu"}, "",
+     {"MENU_Fermer.wav"},
+     [](PlayerSession&) { EXPECT_EQ(Lines(SpellMenuWindow().lstSpells), std::vector<std::string>{"1 : Boule de feu"}); }},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
