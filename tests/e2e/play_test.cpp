@@ -96,13 +96,6 @@ Act Hold(std::vector<int> keys) {
     };
 }
 
-// A sound effect the sample folder lacks, put in its SFX folder (the menu sound's bytes).
-Act WithSound(std::string name) {
-    return [name](PlayerSession& s) {
-        std::filesystem::copy_file(s.folder.path() / "SFX" / "MENU_Valider.wav", s.folder.path() / "SFX" / name);
-    };
-}
-
 Act Both(Act first, Act second) {
     return [first, second](PlayerSession& s) {
         first(s);
@@ -238,7 +231,6 @@ const std::string kSwordInSlot2 = WithField(ItemScript(7, "Epee", 7, 1), 16, "5"
 
 // The sheet open with strength trained to 4 (a bar of 900 twips), the other bars as that leaves them.
 void ShowTrainedSheet(PlayerSession& s) {
-    WithSound("MENU_Points.wav")(s);
     Key(Qt::Key_S)(s);
     s.ServerSends(kStats);
 }
@@ -666,7 +658,7 @@ const Case kCases[] = {
     // Notices, chat tabs and the server's question.
     {"MessageMsgbull_ShowsTheNotice", nullptr, {}, Server("msgbull|La porte est fermee.|$"), {"frmInfoBulle"}, {}, "",
      {}, Bubble("La porte est fermee.")},
-    {"MessageOpenchat2_OpensThePrivateTab", nullptr, Both(WithSound("msg.wav"), Key(Qt::Key_Space)), Server("openchat2|Chloe|$"), {"chat"}, {}, "",
+    {"MessageOpenchat2_OpensThePrivateTab", nullptr, Key(Qt::Key_Space), Server("openchat2|Chloe|$"), {"chat"}, {}, "",
      {"msg.wav"},
      [](PlayerSession&) {
          chat& window = ChatWindow();
@@ -677,7 +669,7 @@ const Case kCases[] = {
      }},
     // The tab is not in view: the line waits there and the tab button lights up.
     {"MessageSendchat2_WritesInThePrivateTab", nullptr,
-     Both(Both(WithSound("msg.wav"), Key(Qt::Key_Space)), Server("openchat2|Chloe|$")), Server("sendchat2|  Salut Yann  |Chloe|$"), {"chat"}, {},
+     Both(Key(Qt::Key_Space), Server("openchat2|Chloe|$")), Server("sendchat2|  Salut Yann  |Chloe|$"), {"chat"}, {},
      "", {"msg.wav"},
      [](PlayerSession&) {
          chat& window = ChatWindow();
@@ -887,8 +879,7 @@ const Case kCases[] = {
      }},
     {"MessageUpdatedefense_KeepsTheBar", nullptr,
      [](PlayerSession& s) {
-         WithSound("MENU_Points.wav")(s);
-         Key(Qt::Key_S)(s);
+              Key(Qt::Key_S)(s);
          s.ServerSends("playerstatspacket|25|12|8|10|600|150|13|4|3|10|12|$");
      },
      Server("updatedefense|7|$"), {"FraInfo"}, {}, "", {"MENU_Points.wav"},
@@ -905,8 +896,7 @@ const Case kCases[] = {
      }},
     {"MessageUpdatevitesse_KeepsTheBar", nullptr,
      [](PlayerSession& s) {
-         WithSound("MENU_Points.wav")(s);
-         Key(Qt::Key_S)(s);
+              Key(Qt::Key_S)(s);
          s.ServerSends("playerstatspacket|25|12|8|10|600|150|13|4|0|10|6|$");
      },
      Server("updatevitesse|9|$"), {"FraInfo"}, {}, "", {"MENU_Points.wav"},
