@@ -231,6 +231,8 @@ private:
         case 3:
             if (Since(last_) < 2) return;
             quiet_ = Report("quiet");
+            // What the world sent before the flood (the character's own life, say) is not the flood's.
+            handled_ = lastHandled_ = 0;
             flood_ = Clock::now();
             step_ = 4;
             return;
