@@ -229,10 +229,17 @@ const std::string kStats = "playerstatspacket|25|12|8|10|600|150|13|4|0|10|12|$"
 // The sword, +5 strength (field 16), in inventory slot 2.
 const std::string kSwordInSlot2 = WithField(ItemScript(7, "Epee", 7, 1), 16, "5") + InventoryScript(2, 7, 1);
 
+// The character sheet opened with its key, then filled by `stats`.
+Act SheetAfter(std::string stats) {
+    return [stats](PlayerSession& s) {
+        Key(Qt::Key_S)(s);
+        s.ServerSends(stats);
+    };
+}
+
 // The sheet open with strength trained to 4 (a bar of 900 twips), the other bars as that leaves them.
 void ShowTrainedSheet(PlayerSession& s) {
-    Key(Qt::Key_S)(s);
-    s.ServerSends(kStats);
+    SheetAfter(kStats)(s);
 }
 
 int BarTwips(QLabel* FraInfo::*bar) {
@@ -878,10 +885,7 @@ const Case kCases[] = {
          EXPECT_EQ(Characters[LocalSlot].ForceProgress, 0);
      }},
     {"MessageUpdatedefense_KeepsTheBar", nullptr,
-     [](PlayerSession& s) {
-              Key(Qt::Key_S)(s);
-         s.ServerSends("playerstatspacket|25|12|8|10|600|150|13|4|3|10|12|$");
-     },
+     SheetAfter("playerstatspacket|25|12|8|10|600|150|13|4|3|10|12|$"),
      Server("updatedefense|7|$"), {"FraInfo"}, {}, "", {"MENU_Points.wav"},
      [](PlayerSession&) {
          EXPECT_EQ(BarTwips(&FraInfo::barreDEFENSE), 675);
@@ -895,10 +899,7 @@ const Case kCases[] = {
          EXPECT_EQ(Characters[LocalSlot].EnergyProgress, 0);
      }},
     {"MessageUpdatevitesse_KeepsTheBar", nullptr,
-     [](PlayerSession& s) {
-              Key(Qt::Key_S)(s);
-         s.ServerSends("playerstatspacket|25|12|8|10|600|150|13|4|0|10|6|$");
-     },
+     SheetAfter("playerstatspacket|25|12|8|10|600|150|13|4|0|10|6|$"),
      Server("updatevitesse|9|$"), {"FraInfo"}, {}, "", {"MENU_Points.wav"},
      [](PlayerSession&) {
          EXPECT_EQ(BarTwips(&FraInfo::barreVITESSE), 1350);
