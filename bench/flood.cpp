@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -161,11 +162,9 @@ public:
         QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));
         if (!file.open(QIODevice::ReadOnly)) return Fail("cannot read the sample scenario");
         const std::string text = file.readAll().toStdString();
-        const size_t at = text.find("\ndemandelogin|essai");
-        const size_t arrow = text.find("=>", at);
-        if (at == std::string::npos || arrow == std::string::npos) return Fail("no login rule in the scenario");
-        const size_t from = text.find_first_not_of(' ', arrow + 2), end = text.find_first_of("\r\n", arrow);
-        server_.AddRule("demandelogin", text.substr(from, end - from));
+        const std::optional<std::string> login = tools::ScenarioScript(text, "demandelogin|essai");
+        if (!login) return Fail("no login rule in the scenario");
+        server_.AddRule("demandelogin", *login);
         // The scenario's answer to the position reports would be counted with the flood.
         server_.AddRule("sync", "");
         std::string error;

@@ -30,12 +30,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -80,28 +79,19 @@ struct World {
 };
 World g;
 
-// The script of the sample server's first rule whose trigger begins with `trigger`, as wire bytes:
-// its write boundaries dropped and the scripts it names (@define lines) put in their place.
+// The script of the sample server's first rule whose trigger begins with `trigger`, as the bytes it
+// writes.
 std::string SampleScript(const std::string& trigger) {
     std::ifstream in(SAMPLE_SCENARIO);
-    std::map<std::string, std::string, std::less<>> defined;
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t arrow = line.find(" => ");
-        if (arrow == std::string::npos || line.front() == '#') continue;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<tools::ScriptAction> actions;
+    if (const auto script = tools::ScenarioScript(text.str(), trigger);
+        script && tools::ParseScript(*script, actions)) {
         std::string bytes;
-        std::string_view rest = std::string_view(line).substr(arrow + 4);
-        while (!rest.empty()) {
-            const std::string_view piece = rest.substr(0, rest.find('~'));
-            rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
-            const auto named =
-                piece.empty() || piece.front() != '@' ? defined.end() : defined.find(piece.substr(1));
-            bytes += named != defined.end() ? named->second : tools::DecodeNotation(Utf8ToCp1252(piece));
-        }
-        if (line.rfind("@define ", 0) == 0)
-            defined[line.substr(8, arrow - 8)] = bytes;
-        else if (line.rfind(trigger, 0) == 0)
-            return bytes;
+        for (const tools::ScriptAction& action : actions)
+            if (action.kind == tools::ScriptAction::Write) bytes += action.bytes;
+        return bytes;
     }
     std::fprintf(stderr, "no rule for %s in %s\n", trigger.c_str(), SAMPLE_SCENARIO);
     std::abort();

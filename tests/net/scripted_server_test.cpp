@@ -57,6 +57,17 @@ TEST(ScriptedServer, ScenarioAnswersTheClient) {
     EXPECT_EQ(error.substr(0, 7), "line 1:");
 }
 
+// A rule's script read from a scenario's text, as a tool plays it without a server.
+TEST(ScriptedServer, ScenarioScriptIsTheFirstMatchingRulesWithItsNamedScripts) {
+    const std::string scenario = "@define map => maptiles|1|$\n"
+                                 "usagatovel|2| => loginok|2|$~@map\n"
+                                 "usagatovel => loginok|\xC3\xA9|$\n";
+    EXPECT_EQ(tools::ScenarioScript(scenario, "usagatovel"), "loginok|2|$~maptiles|1|$");
+    EXPECT_EQ(tools::ScenarioScript(scenario, "usagatovel|1"), std::nullopt);
+    EXPECT_EQ(tools::ScenarioScript("usagatovel => loginok|\xC3\xA9|$\n", "usagatovel"), "loginok|\xE9|$");
+    EXPECT_EQ(tools::ScenarioScript(scenario, "sync"), std::nullopt);
+}
+
 // The committed scenario is the one the sample world writes (make_scenario), and it loads.
 TEST(ScriptedServer, SampleScenarioIsTheSampleWorldsAndLoads) {
     QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));

@@ -86,8 +86,7 @@ bool WriteScreenSkins(const fs::path& folder) {
     for (const Skin& skin : skins) {
         QImage image = skin.panel ? SkinImage(skin.width, skin.height, QColor(skin.fill).lighter(160))
                                   : SkinImage(skin.width, skin.height, QColor(skin.fill));
-        std::vector<uint8_t> bytes = EncodePng(image);
-        ScrambleBytes(bytes, kDefaultScramblerKey);
+        const std::vector<uint8_t> bytes = ScrambledPng(image);
         ok &= WriteFile(folder, skin.path, bytes.data(), bytes.size());
     }
     return ok;
@@ -113,8 +112,8 @@ bool WriteSocialSkins(const fs::path& folder) {
     };
     bool ok = true;
     for (const Skin& skin : skins) {
-        std::vector<uint8_t> bytes = EncodePng(SkinImage(skin.width, skin.height, QColor(skin.fill).lighter(160)));
-        ScrambleBytes(bytes, kDefaultScramblerKey);
+        const std::vector<uint8_t> bytes =
+            ScrambledPng(SkinImage(skin.width, skin.height, QColor(skin.fill).lighter(160)));
         ok &= WriteFile(folder, skin.path, bytes.data(), bytes.size());
     }
     return ok;
@@ -206,16 +205,10 @@ std::vector<uint8_t> SoundWav(const SampleSound& sound) {
     return out;
 }
 
-std::vector<uint8_t> ToneWav(double frequency, double seconds) {
-    return SoundWav({frequency, frequency, seconds, 0});
-}
-
 // A window skin of that size and colour (a frame, a title band, the corners in the key colour
 // RGB(255,150,150) so the layered window's shape shows), scrambled.
 std::vector<uint8_t> PanelSkinPng(int width, int height, QRgb panel) {
-    std::vector<uint8_t> bytes = EncodePng(SkinImage(width, height, QColor(panel)));
-    ScrambleBytes(bytes, kDefaultScramblerKey);
-    return bytes;
+    return ScrambledPng(SkinImage(width, height, QColor(panel)));
 }
 
 namespace {
@@ -255,8 +248,7 @@ bool WriteHudSkins(const fs::path& folder) {
         {"Themes/D/7.yrk", 130, 15, 0xFFC81E1E}, {"Themes/D/8.yrk", 130, 15, 0xFF1E64C8},
         {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E}, {"Themes/B/1.yrk", 26, 26, 0xFF5A4632},
     };
-    std::vector<uint8_t> iconBar = EncodePng(IconBarImage());
-    ScrambleBytes(iconBar, kDefaultScramblerKey);
+    const std::vector<uint8_t> iconBar = ScrambledPng(IconBarImage());
     bool ok = WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size());
     // The HUD's face box (960 twips, 64 pixels): one face per player sprite, and the empty face the
     // HUD falls back on for a sprite without one. Plain pictures, as the HUD reads them.

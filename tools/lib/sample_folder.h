@@ -56,8 +56,6 @@ struct SampleSound {
 };
 // As a mono 16-bit PCM WAV file.
 std::vector<uint8_t> SoundWav(const SampleSound& sound);
-// A short mono 16-bit PCM WAV tone.
-std::vector<uint8_t> ToneWav(double frequency, double seconds);
 
 // The skins of the HUD's bars (Themes/D/7..9), the icon bar (Themes/D/27) and its toggle
 // (Themes/B/1). False when one could not be written.

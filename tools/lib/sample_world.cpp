@@ -9,8 +9,9 @@
 #include "net/map_upload.h"
 
 #include <array>
-#include <map>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace client::tools {
@@ -273,13 +274,13 @@ std::string NpcDefinitions() {
 // a little training), three points to spend, and a bag with a sword, a shield, five life potions
 // and 250 Tavos.
 std::string PlayerState() {
+    // Item and amount of the first bag slots; the other slots of the 24 are empty.
+    const std::pair<int, int> filled[] = {{1, 1}, {2, 1}, {3, 5}, {10, 250}};
     std::string bag = "playerinv|1|";
-    const std::map<int, std::pair<int, int>> filled = {{1, {1, 1}}, {2, {2, 1}}, {3, {3, 5}}, {4, {10, 250}}};
-    for (int slot = 1; slot <= 24; ++slot) {
-        const auto it = filled.find(slot);
-        bag += it == filled.end() ? "0|0|0|"
-                                 : std::to_string(it->second.first) + "|" + std::to_string(it->second.second) + "|0|";
-    }
+    for (const auto& [item, amount] : filled)
+        bag += std::to_string(item) + "|" + std::to_string(amount) + "|0|";
+    for (size_t slot = std::size(filled); slot < 24; ++slot)
+        bag += "0|0|0|";
     return "playerhp|120|96|12|$playermp|60|45|$playerstatspacket|18|14|11|9|1500|620|12|3|2|1|0|$"
            "playerpoints|3|$" +
            bag + "$";

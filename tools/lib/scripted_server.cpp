@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 namespace client::tools {
@@ -319,9 +320,11 @@ std::string ExpandDefinitions(std::string_view script, const std::map<std::strin
     return out;
 }
 
-} // namespace
-
-bool ScriptedServer::LoadScenario(std::string_view text, std::string* error) {
+// Walks the rules of a scenario in order: `rule` gets each trigger with its script, the scripts it
+// names put in (the @define lines are taken here), and returns false to stop. False with `error`
+// naming the line when a line is malformed.
+bool WalkScenario(std::string_view text, std::string* error,
+                  const std::function<bool(std::string_view trigger, const std::string& script)>& rule) {
     std::map<std::string, std::string, std::less<>> defined;
     int number = 0;
     while (!text.empty()) {
@@ -341,18 +344,37 @@ bool ScriptedServer::LoadScenario(std::string_view text, std::string* error) {
         } else if (!ParseScript(script, check, &why)) {
         } else {
             std::string_view trigger = Trim(l.substr(0, arrow));
-            if (trigger == "@connect")
-                OnConnect(script);
-            else if (trigger.substr(0, 8) == "@define ")
+            if (trigger.substr(0, 8) == "@define ")
                 defined[std::string(Trim(trigger.substr(8)))] = script;
-            else
-                AddRule(trigger, script);
+            else if (!rule(trigger, script))
+                return true;
             continue;
         }
         if (error) *error = "line " + std::to_string(number) + ": " + why;
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ScriptedServer::LoadScenario(std::string_view text, std::string* error) {
+    return WalkScenario(text, error, [this](std::string_view trigger, const std::string& script) {
+        if (trigger == "@connect")
+            OnConnect(script);
+        else
+            AddRule(trigger, script);
+        return true;
+    });
+}
+
+std::optional<std::string> ScenarioScript(std::string_view scenario, std::string_view trigger) {
+    std::optional<std::string> found;
+    WalkScenario(scenario, nullptr, [&](std::string_view ruleTrigger, const std::string& script) {
+        if (ruleTrigger.substr(0, trigger.size()) == trigger) found = script;
+        return !found;
+    });
+    return found;
 }
 
 void ScriptedServer::SetMessageLog(void (*log)(std::string_view)) {

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ struct ScriptAction {
 };
 // The actions of a script; false with `error` set when a command is malformed.
 bool ParseScript(std::string_view script, std::vector<ScriptAction>& out, std::string* error = nullptr);
+// The script of the first rule of `scenario` (a scenario file's text) whose trigger begins with
+// `trigger`, with the scripts it names put in; nothing when there is no such rule before a line
+// that is malformed.
+std::optional<std::string> ScenarioScript(std::string_view scenario, std::string_view trigger);
 
 class ScriptedServer {
 public:
