@@ -7,6 +7,8 @@
 //   at least 3:1 (the figure accessibility checkers ask of large or bold text and of the parts of
 //   a control; the game's captions are bold and its small print is short);
 // - no caption wider (or, wrapped, taller) than its control;
+// - no caption runs off its window or over another caption;
+// - no caption relies on a symbol font (the desktop may lack it: its letters would show instead);
 // - every control a player can press shows something (a caption or a picture, not one flat colour).
 //
 // A finding names the window and the control. Run with GALLERY_FOLDER set (scripts/gallery does
@@ -95,6 +97,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -115,23 +118,28 @@ double Luminance(QRgb c) {
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
 
-double Contrast(QRgb a, QRgb b) {
-    double la = Luminance(a), lb = Luminance(b);
+double Contrast(double la, double lb) {
     if (la < lb) std::swap(la, lb);
     return (la + 0.05) / (lb + 0.05);
 }
 
-// The most frequent colour of `area` in `image`.
-QRgb DominantColour(const QImage& image, const QRect& area) {
-    std::map<QRgb, int> counts;
+// The luminance of what lies behind a caption drawn in `ink` over `area`: the median of the pixels
+// that are not of the ink's colour (nor within the anti-aliasing of its edges). A caption drawn in
+// the colour of its ground leaves no such pixel: the ground is then the ink itself.
+double GroundLuminance(const QImage& image, const QRect& area, QRgb ink) {
+    std::vector<double> ground;
     const QRect r = area.intersected(image.rect());
+    const double inkLuminance = Luminance(ink);
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (auto [colour, count] : counts)
-        if (count > most) best = colour, most = count;
-    return best;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            const int distance = std::abs(qRed(c) - qRed(ink)) + std::abs(qGreen(c) - qGreen(ink)) +
+                                 std::abs(qBlue(c) - qBlue(ink));
+            if (distance > 24) ground.push_back(Luminance(c));
+        }
+    if (ground.size() * 4 < static_cast<size_t>(r.width()) * static_cast<size_t>(r.height())) return inkLuminance;
+    std::nth_element(ground.begin(), ground.begin() + static_cast<std::ptrdiff_t>(ground.size() / 2), ground.end());
+    return ground[ground.size() / 2];
 }
 
 bool OneFlatColour(const QImage& image, const QRect& area) {
@@ -150,7 +158,7 @@ std::string NameOf(const QWidget* control) {
     QString text;
     if (auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
-    if (!text.isEmpty()) name += " \"" + FromQString(text) + "\"";
+    if (!text.isEmpty()) name += " \"" + text.toStdString() + "\"";
     const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
     return name + " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
 }
@@ -216,6 +224,7 @@ Look LookAt(QWidget* window) {
             if ((image.pixel(x, y) | 0xFF000000u) == kColourKey && shape.contains(QPoint(x, y))) ++keyed;
     if (keyed) look.findings.push_back(std::to_string(keyed) + " key-colour pixels");
 
+    std::vector<std::pair<QWidget*, QRect>> captions;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window) || control->window() != window) continue;
         const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
@@ -226,18 +235,30 @@ Look LookAt(QWidget* window) {
         if (label && label->pixmap().isNull() && label->movie() == nullptr) text = label->text();
         if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
         if (!text.trimmed().isEmpty()) {
+            static const QStringList kSymbolFonts = {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Marlett",
+                                                     "Symbol"};
+            if (kSymbolFonts.contains(control->font().family(), Qt::CaseInsensitive))
+                look.findings.push_back(NameOf(control) + ": drawn in the symbol font " +
+                                        control->font().family().toStdString());
             const CaptionBox box = CaptionOf(control, text);
             if (!box.fits) look.findings.push_back(NameOf(control) + ": caption wider than its control");
             const QRect behind = box.text.translated(place.topLeft()).intersected(image.rect());
             if (!behind.isEmpty()) {
                 const QRgb ink = control->palette().color(control->foregroundRole()).rgb();
-                const double ratio = Contrast(ink, DominantColour(image, behind));
+                const double ratio = Contrast(Luminance(ink), GroundLuminance(image, behind, ink));
                 if (ratio < kMinimumContrast) {
                     char figure[16];
                     std::snprintf(figure, sizeof figure, "%.2f", ratio);
                     look.findings.push_back(NameOf(control) + ": caption contrast " + figure + ":1");
                 }
             }
+            const QRect drawn = box.text.translated(place.topLeft());
+            if (!shape.boundingRect().contains(drawn))
+                look.findings.push_back(NameOf(control) + ": caption runs off its window");
+            for (const auto& [other, otherRect] : captions)
+                if (otherRect.intersects(drawn))
+                    look.findings.push_back(NameOf(control) + ": caption drawn over " + NameOf(other));
+            captions.emplace_back(control, drawn);
         }
         if (Pressable(control) && control->isEnabled() && OneFlatColour(image, seen))
             look.findings.push_back(NameOf(control) + ": nothing drawn on a control a player presses");
@@ -323,6 +344,13 @@ std::string Item(int number, std::string_view name, int picture, int type) {
 }
 
 const std::string kItems = Item(1, "Tavos", 1, 11) + Item(3, "Potion bleue", 3, 6) + Item(7, "Epee", 7, 1);
+
+std::string SpellScript(int number, std::string_view name) {
+    std::string out = "updatespell|" + std::to_string(number) + "|" + std::string(name) + "|";
+    for (int field = 3; field <= 20; ++field)
+        out += field == 10 ? "|" : "0|";
+    return out + "|$";
+}
 
 std::string Filled(std::string head, int count, std::string_view filled, std::string_view empty) {
     for (int i = 1; i <= count; ++i)
@@ -444,7 +472,7 @@ const Row kRows[] = {
      [](PlayerSession& s) {
          ShowQuestCounter();
          s.PassFor(50);
-         return Shown("QueteIcone");
+         return static_cast<QWidget*>(LoadedQuestCounterWindow());
      }},
     {"boutique", Row::InGame,
      [](PlayerSession& s) {
@@ -474,7 +502,7 @@ const Row kRows[] = {
          s.PassFor(50);
          return Shown("FrmMort");
      }},
-    {"Spellmenu", Row::InGame, Message("spells|0|$spells|1|3|$", [] { return Shown("Spellmenu"); })},
+    {"Spellmenu", Row::InGame, Message(SpellScript(3, "Boule de feu") + "spells|1|3|$", [] { return Shown("Spellmenu"); })},
     {"Tuto", Row::InGame, Message("commande|$", [] { return Shown("Tuto"); })},
     {"DemandeTP", Row::InGame,
      [](PlayerSession& s) {
