@@ -1,4 +1,6 @@
 #include "editors/FrmAttributs.h"
+
+#include "editors/symbol_pictures.h"
 #include "editors/editor_trap.h"
 
 #include "core/limits.h"
@@ -122,9 +124,11 @@ FrmAttributs::FrmAttributs() {
     }
     const int y = 12 + row * 22;
     Label2 = ActionLabel(fraAttribs, "Label2", "Effacer les attributs", QRect(30, y, width() - 40, 20));
-    Label39 = ActionLabel(fraAttribs, "Label39", "r", QRect(8, y, 20, 20));
+    Label39 = ActionLabel(fraAttribs, "Label39", "", QRect(8, y, 20, 20));
+    ShowSymbol(Label39, Symbol::Pointer);
     Label1 = ActionLabel(fraAttribs, "Label1", "Remplir la MAP", QRect(30, y + 26, width() - 40, 20));
-    Label3 = ActionLabel(fraAttribs, "Label3", "r", QRect(8, y + 26, 20, 20));
+    Label3 = ActionLabel(fraAttribs, "Label3", "", QRect(8, y + 26, 20, 20));
+    ShowSymbol(Label3, Symbol::Pointer);
     for (ClickLabel* l : {Label2, Label39})
         connect(l, &ClickLabel::clicked, this, Trapped([] { ClearMapAttributes(); }));
     for (ClickLabel* l : {Label1, Label3})
