@@ -1,5 +1,7 @@
 #include "screens/frmMainMenu.h"
 
+#include "platform/password_box.h"
+
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/numbers.h"
@@ -87,7 +89,7 @@ frmMainMenu::frmMainMenu() : PlayerWindow("frmMainMenu") {
 
     txtName = LoginBox(this, TwipsRect(8280, 1800, 2925, 210));
     txtPassword = LoginBox(this, TwipsRect(8280, 2340, 2925, 210));
-    txtPassword->setEchoMode(QLineEdit::Password);
+    MaskAsPassword(txtPassword);
     SetMainAction([this] { picConnect_Click(); });
     Label5[0] = Caption(this, "Compte :", 9360, 1560);
     Label5[1] = Caption(this, "Mot de passe :", 9240, 2080);
