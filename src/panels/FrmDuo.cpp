@@ -1,5 +1,7 @@
 #include "panels/FrmDuo.h"
 
+#include "platform/caption_look.h"
+
 #include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "net/framing.h"
@@ -18,6 +20,7 @@ FrmDuo::FrmDuo() : PlayerWindow("FrmDuo") {
     SetAlpha(255);
     lblduo = MakeLabel(this);
     lblduo->setObjectName("lblduo");
+    ShowLightCaption(lblduo);
     lblduo->setGeometry(TwipsToPixels(120), TwipsToPixels(150), TwipsToPixels(2700), TwipsToPixels(300));
     Label1 = MakeSpot(this, this, "Label1", 2940, 120, 540, 360, &FrmDuo::Label1_Click);
 }

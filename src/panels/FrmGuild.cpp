@@ -1,5 +1,7 @@
 #include "panels/FrmGuild.h"
 
+#include "platform/caption_look.h"
+
 #include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "net/framing.h"
@@ -28,6 +30,7 @@ FrmGuild::FrmGuild() : PlayerWindow("FrmGuild") {
     SetAlpha(255);
     lblGuildName = MakeLabel(this);
     lblGuildName->setObjectName("lblGuildName");
+    ShowLightCaption(lblGuildName);
     lblGuildName->setGeometry(TwipsToPixels(300), TwipsToPixels(300), TwipsToPixels(4800), TwipsToPixels(300));
     ListGUILDE = MakeList(this, "ListGUILDE", 300, 720, 3000, 4200);
     guildlist = MakeList(this, "guildlist", 3360, 720, 1800, 4200);

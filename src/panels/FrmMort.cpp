@@ -1,5 +1,7 @@
 #include "panels/FrmMort.h"
 
+#include "platform/caption_look.h"
+
 #include "panels/frmQuorin.h"
 #include "core/numbers.h"
 #include "net/framing.h"
@@ -20,6 +22,7 @@ FrmMort::FrmMort() : PlayerWindow("FrmMort") {
     SetAlpha(255);
     TimeRespaw = MakeLabel(this, kCountdownStart);
     TimeRespaw->setObjectName("TimeRespaw");
+    ShowLightCaption(TimeRespaw);
     TimeRespaw->setAlignment(Qt::AlignCenter);
     TimeRespaw->setGeometry(TwipsToPixels(1800), TwipsToPixels(600), TwipsToPixels(900), TwipsToPixels(450));
     TimeRespawn = new QTimer(this);

@@ -1,5 +1,7 @@
 #include "panels/chat.h"
 
+#include "platform/caption_look.h"
+
 #include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
 #include "core/game_text.h"
@@ -45,6 +47,7 @@ ClickLabel* MakeClickLabel(QWidget* parent, const char* name, QRect pixels, std:
     label->setText(ToQString(caption));
     label->setGeometry(pixels);
     label->setCursor(Qt::PointingHandCursor);
+    ShowLightCaption(label);
     return label;
 }
 

@@ -28,6 +28,8 @@
 #include "screens/FraInfo.h"
 #include "screens/FrmOptions.h"
 
+#include "platform/caption_look.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -47,12 +49,14 @@ int TwipsPerPixelOf(double dotsPerInch) {
     return static_cast<int>(std::lround(1440.0 / dotsPerInch));
 }
 
+// The captions of the main window sit on its dark frame and on the dark answer boxes.
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect pixels) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setText(ToQString(caption));
     label->setGeometry(pixels);
+    ShowLightCaption(label);
     return label;
 }
 

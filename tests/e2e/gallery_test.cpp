@@ -339,8 +339,13 @@ Open IconOpens(ClickLabel* Menuico::*icon, const char* window) {
     };
 }
 
+// An item record whose name shows in white (field 23, the name's colour), as the game's items do.
 std::string Item(int number, std::string_view name, int picture, int type) {
-    return ItemScript(number, name, picture, type);
+    std::string script = ItemScript(number, name, picture, type);
+    size_t at = 0;
+    for (int field = 0; field < 23; ++field)
+        at = script.find('|', at) + 1;
+    return script.substr(0, at) + "16777215" + script.substr(script.find('|', at));
 }
 
 const std::string kItems = Item(1, "Tavos", 1, 11) + Item(3, "Potion bleue", 3, 6) + Item(7, "Epee", 7, 1);
@@ -450,7 +455,7 @@ const Row kRows[] = {
     {"FraInfo", Row::InGame,
      [](PlayerSession& s) {
          KeyOpens(Qt::Key_S, "FraInfo")(s);
-         s.ServerSends("playerstatspacket|25|12|8|10|600|150|13|4|0|10|12|$");
+         s.ServerSends("playerstatspacket|25|12|8|10|600|150|13|4|0|10|12|$vq1|$vq2|$vq3|$vq4|$vq5|$vq6|$vq7|$");
          return Shown("FraInfo");
      }},
     {"frmCarte", Row::InGame, KeyOpens(Qt::Key_T, "frmCarte")},
