@@ -107,6 +107,11 @@ QLabel* AttributeDialog::Caption(std::string_view text, int x, int y, int width)
     auto* label = new QLabel(ToQString(text), fraFields);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(x, y, width, 18);
+    // A note longer than its line wraps onto the lines below it, up to the bottom of the frame.
+    if (label->sizeHint().width() > width) {
+        label->setWordWrap(true);
+        label->resize(width, std::max(18, std::min(label->heightForWidth(width), fraFields->height() - y)));
+    }
     return label;
 }
 

@@ -36,7 +36,7 @@ void UseInterfaceFonts() {
     for (const char* narrow : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Arial", "Arial Black"})
         QFont::insertSubstitution(QString::fromLatin1(narrow), condensed);
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Palatino Linotype"), QStringLiteral("DejaVu Serif Condensed"));
+    QFont::insertSubstitution(QStringLiteral("Palatino Linotype"), condensed);
     QFont font(condensed);
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
