@@ -350,10 +350,11 @@ std::string Item(int number, std::string_view name, int picture, int type) {
 
 const std::string kItems = Item(1, "Tavos", 1, 11) + Item(3, "Potion bleue", 3, 6) + Item(7, "Epee", 7, 1);
 
+// A technique with icon 1 (field 17).
 std::string SpellScript(int number, std::string_view name) {
     std::string out = "updatespell|" + std::to_string(number) + "|" + std::string(name) + "|";
     for (int field = 3; field <= 20; ++field)
-        out += field == 10 ? "|" : "0|";
+        out += field == 10 ? "|" : field == 17 ? "1|" : "0|";
     return out + "|$";
 }
 
@@ -491,6 +492,20 @@ const Row kRows[] = {
      Message(kItems + Filled("opencoffre|", 20, "7|1|", "0|0|"), [] { return Shown("FrmCoffre"); })},
     {"FrmHDV", Row::InGame, Message(kItems + "hotel|$", [] { return Shown("FrmHDV"); })},
     {"frmVIP", Row::InGame, IconOpens(&Menuico::VIP, "frmVIP")},
+    {"frmVIP_Page1", Row::InGame,
+     [](PlayerSession& s) {
+         QWidget* vip = IconOpens(&Menuico::VIP, "frmVIP")(s);
+         VipShopWindow().ShowCatalogue(VipShopWindow().Page1);
+         s.PassFor(50);
+         return vip;
+     }},
+    {"frmVIP_Credits", Row::InGame,
+     [](PlayerSession& s) {
+         QWidget* vip = IconOpens(&Menuico::VIP, "frmVIP")(s);
+         VipShopWindow().OpenCreditsPage();
+         s.PassFor(50);
+         return vip;
+     }},
     {"Classement", Row::InGame, IconOpens(&Menuico::Label2, "Classement")},
     {"FrmGuildCreation", Row::InGame, Message("guildmenucreation|$", [] { return Shown("FrmGuildCreation"); })},
     {"FrmGuild", Row::InGame, Message("guildmenuadmin|$", [] { return Shown("FrmGuild"); })},
@@ -625,6 +640,7 @@ const Row kRows[] = {
 // The files a complete program folder may lack: the game asks for them and does without.
 const std::map<std::string, std::string> kOptionalFiles = {
     {"Config/Scrambler.ini", "without it the scrambler uses its own key"},
+    {"SFX/Aucun", "\"Aucun\", the first entry of the sound lists, names no sound: choosing it plays nothing"},
 };
 
 const std::string kAdministrator = "playerdata|1|Yann|1|1|5|5|1|4|0||0|0|12|0|0|0|0|0|0|0|0|0|0|$";
