@@ -1,11 +1,13 @@
 #include "app/assembly.h"
 
 #include "core/client_state.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/startup.h"
 #include "editors/admin_handlers.h"
 #include "editors/frmEditeurQuetes.h"
 #include "editors/map_editing.h"
+#include "core/game_handlers.h"
+#include "net/dispatch.h"
 #include "net/handlers.h"
 #include "panels/Amy.h"
 #include "panels/FrmMort.h"
@@ -15,10 +17,10 @@
 #include "panels/text_windows.h"
 #include "platform/client_application.h"
 #include "platform/ini.h"
-#include "screens/FrmOptions.h"
+#include "panels/FrmOptions.h"
 #include "screens/frmMainMenu.h"
 #include "screens/login_road_windows.h"
-#include "screens/sound_options.h"
+#include "panels/sound_options.h"
 
 #include <QCheckBox>
 #include <QString>
@@ -84,6 +86,8 @@ void InstallClientWindows() {
     QuestPointPick = PickQuestPoint;
     // An error that escapes into the event loop ends the client through its own shutdown.
     SetLastResortEnd(ShutdownClient);
+    // A reception error ends it the same way, after its box.
+    SetReceptionEnd(ShutdownClient);
 }
 
 void AssembleClient() {

@@ -17,7 +17,7 @@
 #include "editors/frmSound.h"
 #include "editors/frmportecode.h"
 #include "platform/text_encoding.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QFont>
 #include <QScreen>

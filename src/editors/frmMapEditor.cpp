@@ -15,13 +15,13 @@
 #include "editors/frmMapProperties.h"
 #include "editors/map_editing.h"
 #include "net/framing.h"
-#include "net/map_upload.h"
+#include "core/map_upload.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -7,17 +7,17 @@
 #include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/sound.h"
 #include "core/world_map.h"
 #include "editors/frmCpnjmouv.h"
 #include "editors/map_editing.h"
 #include "platform/paths.h"
 #include "platform/plain_text.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

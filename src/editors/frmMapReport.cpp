@@ -2,13 +2,13 @@
 #include "editors/editor_trap.h"
 
 #include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "net/framing.h"
-#include "net/map_upload.h"
+#include "core/map_upload.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 

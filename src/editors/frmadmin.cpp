@@ -5,13 +5,13 @@
 #include "core/fixed_text.h"
 #include "panels/frmQuorin.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "editors/frmIndex.h"
-#include "net/admin_senders.h"
+#include "core/admin_senders.h"
 #include "net/framing.h"
-#include "net/play_senders.h"
+#include "core/play_senders.h"
 #include "panels/frmInfoBulle.h"
 #include "panels/frminfo.h"
 #include "panels/admin_online_list.h"
@@ -19,8 +19,8 @@
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
-#include "screens/form_pictures.h"
+#include "widgets/click_label.h"
+#include "widgets/form_pictures.h"
 
 #include <QEvent>
 #include <QGuiApplication>

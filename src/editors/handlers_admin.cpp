@@ -10,7 +10,7 @@
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "editors/editing_exchange.h"
 #include "editors/frmItemEditor.h"

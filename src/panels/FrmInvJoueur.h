@@ -3,7 +3,7 @@
 // The administration message fills FrmInvJoueurLabels; showing the window puts them on its labels.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QLabel>

@@ -4,14 +4,14 @@
 #include "core/fixed_text.h"
 #include "panels/frmQuorin.h"
 #include "core/graphics_counts.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/picture_file.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "core/sound.h"
 #include "editors/frmMapEditor.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "panels/FrmPlayer.h"
 #include "panels/QueteIcone.h"
 #include "panels/hud_windows.h"
@@ -25,7 +25,7 @@
 #include "platform/text_encoding.h"
 #include "screens/Chargement.h"
 #include "screens/frmMainMenu.h"
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 
 #include <cmath>
 

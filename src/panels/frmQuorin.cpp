@@ -3,7 +3,7 @@
 #include "core/definitions.h"
 #include "core/frame_composition.h"
 #include "core/game_keys.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
@@ -25,8 +25,8 @@
 #include "platform/screenshot.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/FraInfo.h"
-#include "screens/FrmOptions.h"
+#include "panels/FraInfo.h"
+#include "panels/FrmOptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
