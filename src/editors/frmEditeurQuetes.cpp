@@ -5,7 +5,7 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/game_view_mouse.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"
@@ -401,7 +401,7 @@ void frmEditeurQuetes::defxy_Click() {
     if (QWidget* picker = LoadedIndexWindow()) picker->hide();
     QuestPickMode = true;
     hide();
-    if (frmQuorin* main = LoadedMainGameWindow()) {
+    if (QWidget* main = WindowLinks().LoadedMainWindow()) {
         main->show();
         main->activateWindow();
         main->setFocus();

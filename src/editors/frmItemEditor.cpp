@@ -7,7 +7,7 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/limits.h"
 #include "platform/numbers.h"
 #include "core/picture_file.h"
@@ -597,7 +597,7 @@ void FillItemEditor(int32_t number) {
     w.SetNameColour(r.NameColour);
     w.checkdrop->setChecked(r.NoDrop != 0);
 
-    QWidget* owner = &MainGameWindow();
+    QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     if (fresh) CentreOnScreen(&w);
     w.show();

@@ -4,7 +4,7 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/game_view_mouse.h"
 #include "core/limits.h"
 #include "platform/numbers.h"
@@ -98,7 +98,7 @@ bool IsListedMusic(std::string_view name) {
 }
 
 void ShowMainWindow() {
-    if (frmQuorin* q = LoadedMainGameWindow()) q->show();
+    if (QWidget* q = WindowLinks().LoadedMainWindow()) q->show();
 }
 
 } // namespace
@@ -334,7 +334,7 @@ void UnloadMapPropertiesWindow() {
 
 void OpenMapProperties() {
     frmMapProperties& w = MapPropertiesWindow();
-    QWidget* owner = &MainGameWindow();
+    QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     w.show();
     w.InitMPr();

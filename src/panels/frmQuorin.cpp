@@ -13,7 +13,7 @@
 #include "panels/FrmHDV.h"
 #include "panels/FrmInv.h"
 #include "panels/frmTrade.h"
-#include "screens/frmMainMenu.h"
+#include "widgets/window_links.h"
 #include "panels/FrmPlayer.h"
 #include "panels/Spellmenu.h"
 #include "panels/frmInfoBulle.h"
@@ -406,7 +406,7 @@ void frmQuorin::Present(const Surface& backBuffer, int marginX, int marginY) {
 }
 // Unloaded, not hidden: a later load of the sheets (a lost display mode) finds no loading window to
 // show again during the game.
-void frmQuorin::UnloadLoadingWindow() { client::UnloadLoadingWindow(); }
+void frmQuorin::UnloadLoadingWindow() { RoadLinks().UnloadLoadingWindow(); }
 
 TwipsRect frmQuorin::MainWindow() { return TwipsRect{TopTwips(), LeftTwips(), HeightTwips(), WidthTwips()}; }
 void frmQuorin::HideMainWindow() { hide(); }

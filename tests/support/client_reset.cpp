@@ -32,7 +32,7 @@
 #include "core/record_upload.h"
 #include "panels/FrmInv.h"
 #include "panels/FrmInvJoueur.h"
-#include "panels/admin_online_list.h"
+#include "core/admin_online_list.h"
 #include "panels/auction_rules.h"
 #include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
