@@ -374,11 +374,13 @@ void frmadmin::Label14_Click() {
 }
 
 void frmadmin::Info1_Click() {
-    WindowLinks().ShowInfoNote(this, "(INFORMATION :Une fois le joueur banni en MAC, merci de bien vouloir kicker le joueur!)");
+    WindowLinks().ShowInfoNote(
+        this, "(INFORMATION :Une fois le joueur banni en MAC, merci de bien vouloir kicker le joueur!)");
 }
 
 void frmadmin::Info2_Click() {
-    WindowLinks().ShowInfoNote(this, "(INFORMATION :Une fois le joueur banni en PC, merci de bien vouloir kicker le joueur!)");
+    WindowLinks().ShowInfoNote(
+        this, "(INFORMATION :Une fois le joueur banni en PC, merci de bien vouloir kicker le joueur!)");
 }
 
 void frmadmin::StatCommand(std::string_view message) {

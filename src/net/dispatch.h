@@ -3,10 +3,10 @@
 // looked up among the known names, world stage first (the frequent world messages), then the main
 // stage, and the handler of the first equal name runs; unknown names are ignored.
 //
-// Handlers are registered by theme (core/handlers_*.cpp, panels/handlers_*.cpp, editors/handlers_admin.cpp) into a slot per name; a name without a
-// handler is accepted and does nothing. Any error raised while a message is handled shows the
-// reception error box and shuts the client down; from the moment the box shows, nothing more is
-// dispatched and nothing is sent.
+// Handlers are registered by theme (core/handlers_*.cpp, panels/handlers_*.cpp,
+// editors/handlers_admin.cpp) into a slot per name; a name without a handler is accepted and does
+// nothing. Any error raised while a message is handled shows the reception error box and shuts the
+// client down; from the moment the box shows, nothing more is dispatched and nothing is sent.
 #pragma once
 
 #include <cstddef>
