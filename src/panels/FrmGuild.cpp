@@ -1,6 +1,6 @@
 #include "panels/FrmGuild.h"
 
-#include "platform/caption_look.h"
+#include "widgets/caption_look.h"
 
 #include "panels/frmQuorin.h"
 #include "core/sound.h"

@@ -1,6 +1,6 @@
 #include "panels/FrmGuildCreation.h"
 
-#include "platform/caption_look.h"
+#include "widgets/caption_look.h"
 
 #include "core/sheets.h"
 #include "core/sound.h"

@@ -1,9 +1,9 @@
 #include "panels/FrmMort.h"
 
-#include "platform/caption_look.h"
+#include "widgets/caption_look.h"
 
 #include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "net/framing.h"
 #include "panels/social_controls.h"
 #include "platform/plain_text.h"

@@ -1,6 +1,6 @@
 #include "panels/FrmQuetes.h"
 
-#include "platform/caption_look.h"
+#include "widgets/caption_look.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"

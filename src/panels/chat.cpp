@@ -1,6 +1,6 @@
 #include "panels/chat.h"
 
-#include "platform/caption_look.h"
+#include "widgets/caption_look.h"
 
 #include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
@@ -12,7 +12,7 @@
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

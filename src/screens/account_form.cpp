@@ -2,9 +2,9 @@
 
 #include "platform/password_box.h"
 
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 
 namespace client {
