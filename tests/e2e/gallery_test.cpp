@@ -640,6 +640,7 @@ const Row kRows[] = {
 // The files a complete program folder may lack: the game asks for them and does without.
 const std::map<std::string, std::string> kOptionalFiles = {
     {"Config/Scrambler.ini", "without it the scrambler uses its own key"},
+    {"Music/Aucune", "a map whose music is \"Aucune\" has none: starting it changes nothing"},
     {"SFX/Aucun", "\"Aucun\", the first entry of the sound lists, names no sound: choosing it plays nothing"},
 };
 
