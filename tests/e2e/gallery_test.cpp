@@ -90,6 +90,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -449,7 +450,11 @@ const Row kRows[] = {
      [](PlayerSession& s) {
          s.ServerSends(kItems + InventoryScript(2, 7, 1));
          KeyOpens(Qt::Key_I, "FrmInv")(s);
-         ItemTooltipWindow().Open(&MainGameWindow());
+         // The mouse over the sword's slot.
+         QWidget* slot = InventoryWindow().picInv[1];
+         const QPoint at = slot->rect().center();
+         QMouseEvent move(QEvent::MouseMove, at, slot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+         QApplication::sendEvent(slot, &move);
          s.PassFor(50);
          return Shown("InvDesc");
      }},
