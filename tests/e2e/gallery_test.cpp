@@ -9,7 +9,8 @@
 // - no caption wider (or, wrapped, taller) than its control;
 // - no caption runs off its window or over another caption;
 // - no caption relies on a symbol font (the desktop may lack it: its letters would show instead);
-// - every control a player can press shows something (a caption or a picture, not one flat colour).
+// - every control a player can press shows something: a caption, a picture or a face that stands
+//   out from the ground around it (not one flat colour, nor the plain texture of its surroundings).
 //
 // A finding names the window and the control. Run with GALLERY_FOLDER set (scripts/gallery does
 // it), each window's picture is also written there as <row>.png for a person to look at.
@@ -143,14 +144,38 @@ double GroundLuminance(const QImage& image, const QRect& area, QRgb ink) {
     return ground[ground.size() / 2];
 }
 
-bool OneFlatColour(const QImage& image, const QRect& area) {
-    const QRect r = area.intersected(image.rect());
-    if (r.isEmpty()) return true;
-    const QRgb first = image.pixel(r.topLeft()) | 0xFF000000u;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((image.pixel(x, y) | 0xFF000000u) != first) return false;
-    return true;
+int Distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Whether anything is drawn on `area`: some of its pixels stand out from the ground around it (the
+// median colour of a band just outside it), as a caption, an icon or a button face does. A spot
+// over one flat colour, or over the same plain texture as its surroundings, shows nothing.
+bool SomethingDrawn(const QImage& image, const QRect& area) {
+    const QRect inside = area.intersected(image.rect());
+    if (inside.isEmpty()) return false;
+    const QRect band = area.adjusted(-4, -4, 4, 4).intersected(image.rect());
+    std::vector<QRgb> ground;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (!inside.contains(x, y)) ground.push_back(image.pixel(x, y));
+    QRgb median = image.pixel(inside.topLeft());
+    if (!ground.empty()) {
+        auto channel = [&](int shift) {
+            std::vector<int> values;
+            for (QRgb c : ground)
+                values.push_back((c >> shift) & 0xFF);
+            std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+            return values[values.size() / 2];
+        };
+        median = qRgb(channel(16), channel(8), channel(0));
+    }
+    int standing = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (Distance(image.pixel(x, y), median) > 60) ++standing;
+    // A caption's strokes cover a few hundredths of its box at least.
+    return standing * 50 >= inside.width() * inside.height();
 }
 
 std::string NameOf(const QWidget* control) {
@@ -261,7 +286,7 @@ Look LookAt(QWidget* window) {
                     look.findings.push_back(NameOf(control) + ": caption drawn over " + NameOf(other));
             captions.emplace_back(control, drawn);
         }
-        if (Pressable(control) && control->isEnabled() && OneFlatColour(image, seen))
+        if (Pressable(control) && control->isEnabled() && !SomethingDrawn(image, seen))
             look.findings.push_back(NameOf(control) + ": nothing drawn on a control a player presses");
     }
     return look;
