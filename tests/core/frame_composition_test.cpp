@@ -187,35 +187,42 @@ TEST_F(FrameCompositionTest, AttributeLettersOfTheEditor) {
     for (int none : {0, 16, 20, 21, 24, 26, 28, 31, 255}) EXPECT_STREQ(LettersOf(none).text, "") << none;
 }
 
-// The floating windows follow the main window, and are moved only when it moved.
-TEST_F(FrameCompositionTest, GluedWindowsMoveOnlyWithTheMainWindow) {
+// The floating windows are put at their places beside the main window on every pass (one the player
+// dragged away comes back), while the labels are set only when what they show changed.
+TEST_F(FrameCompositionTest, GluedWindowsArePutBackOnEveryPass) {
     struct Windows : test::FakeViewWindows {
         TwipsRect main{1000, 2000, 7290, 10710};
-        int moves = 0, lastTop = 0, lastLeft = 0;
+        std::vector<std::tuple<GluedWindow, int, int>> moves;
         std::vector<std::string> labels;
         TwipsRect MainWindow() override { return main; }
-        void MoveGlued(GluedWindow w, int top, int left) override {
-            ++moves;
-            if (w == GluedWindow::Menuico) lastTop = top, lastLeft = left;
-        }
+        void MoveGlued(GluedWindow w, int top, int left) override { moves.emplace_back(w, top, left); }
         void SetLabel(LoopLabel, std::string_view text) override { labels.emplace_back(text); }
     } windows;
+    using G = GluedWindow;
+    const auto placesFor = [](int t, int l) {
+        const int bottom = t + 7290, right = l + 10710;
+        return std::vector<std::tuple<G, int, int>>{
+            {G::FrmMenuPlayer, bottom - 480, right - 500}, {G::Menuico, bottom - 650, right - 5450},
+            {G::boutique, bottom - 6000, right - 9500},    {G::QueteC, bottom - 6000, right - 9500},
+            {G::DemandeTP, bottom - 6000, right - 9500},   {G::Lettre, bottom - 6000, right - 9500},
+            {G::photo, bottom - 6000, right - 9500}};
+    };
     SetViewWindows(&windows);
     BuildScene();
     Characters[1].Level = 7;
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
-    EXPECT_EQ(windows.moves, 7);
-    EXPECT_EQ(windows.lastTop, 1000 + 7290 - 650);
-    EXPECT_EQ(windows.lastLeft, 2000 + 10710 - 5450);
+    EXPECT_EQ(windows.moves, placesFor(1000, 2000));
     const size_t labelsAfterFirst = windows.labels.size();
+    windows.moves.clear();
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
-    EXPECT_EQ(windows.moves, 7);
+    EXPECT_EQ(windows.moves, placesFor(1000, 2000)); // the main window stayed: the places are given again
     EXPECT_EQ(windows.labels.size(), labelsAfterFirst); // nothing changed, nothing set
+    windows.moves.clear();
     windows.main.left += 15;
     Characters[1].Level = 8;
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
     SetViewWindows(nullptr);
-    EXPECT_EQ(windows.moves, 14);
+    EXPECT_EQ(windows.moves, placesFor(1000, 2015));
     EXPECT_EQ(windows.labels.back(), "8");
 }
 
@@ -320,14 +327,15 @@ TEST_F(FrameCompositionTest, QuestIconFollowsTheHudAndTheQuestCount) {
         EXPECT_EQ(windows.counts, c.counts);
     }
 
-    // Over several passes: the icon follows a moved HUD, takes a new count, and comes back beside
-    // the HUD when it is shown again.
+    // Over several passes: the icon is put beside the HUD on every pass (though the HUD stayed),
+    // follows a moved HUD, takes a new count, and comes back beside the HUD when it is shown again.
     Windows windows;
     windows.hud = true;
     SetViewWindows(&windows);
     BuildScene();
     state = CompositionState{};
     Characters[1].QuestCount = 1;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
     windows.hudAt.top += 300, windows.hudAt.left -= 150;
     Characters[1].QuestCount = 4;
@@ -340,7 +348,7 @@ TEST_F(FrameCompositionTest, QuestIconFollowsTheHudAndTheQuestCount) {
     SetViewWindows(nullptr);
     Characters[1].QuestCount = 0;
     EXPECT_TRUE(windows.icon);
-    EXPECT_EQ(windows.moves, (Moves{{4950, 2920}, {5250, 2770}, {5250, 2770}}));
+    EXPECT_EQ(windows.moves, (Moves{{4950, 2920}, {4950, 2920}, {5250, 2770}, {5250, 2770}}));
     EXPECT_EQ(windows.counts, (std::vector<int>{1, 4}));
 }
 
