@@ -4,6 +4,7 @@
 #include "core/frame_composition.h"
 #include "core/game_text.h"
 #include "core/game_view_windows.h"
+#include "platform/surface_view.h"
 
 #include <algorithm>
 #include <vector>
@@ -63,6 +64,59 @@ TEST_F(FrameCompositionTest, GoldenFrameOfASmallMap) {
         {"beyond the map: untouched", 330, 20, kBackground},
     };
     for (const Probe& p : probes) EXPECT_EQ(At(p.x, p.y), p.colour) << p.what;
+}
+
+// A map larger than the view on both axes, the player far from every edge and part way through a
+// step: the back buffer carries a margin of 32 pixels on each axis and the present takes the view
+// from (32, 32), so the view shows the map scrolled pixel by pixel, the player's own map pixel at
+// the player's place in the view. The ground tiles differ from cell to cell and each leaves a keyed
+// strip of its own width at its right, so any shift of a pixel shows.
+TEST_F(FrameCompositionTest, GoldenFrameOfAScrollingMap) {
+    SetMapSize(59, 39);
+    const auto tileOf = [](int x, int y) { return 1 + (x + 2 * y) % 13; };
+    for (int y = 0; y <= 39; ++y)
+        for (int x = 0; x <= 59; ++x) Cell(x, y).Ground = static_cast<uint16_t>(tileOf(x, y));
+    CharacterState& me = Characters[1];
+    me.X = 30, me.Y = 20, me.Dir = 3, me.XOffset = -12, me.YOffset = 7;
+    me.Sprite = 0;
+    HoverTileX = HoverTileY = 0;
+    struct Windows : FakeViewWindows {
+        SurfaceView view;
+        int sourceX = -1, sourceY = -1;
+        Windows() { view.resize(704, 448); }
+        void Present(const Surface& backBuffer, int x, int y) override {
+            sourceX = x, sourceY = y;
+            view.Present(backBuffer, x, y);
+        }
+    } windows;
+    SetViewWindows(&windows);
+    ViewTiles = MeasureView(704, 448);
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    SetViewWindows(nullptr);
+    EXPECT_EQ(ViewMarginX, 32);
+    EXPECT_EQ(ViewMarginY, 32);
+    EXPECT_EQ(windows.sourceX, 32);
+    EXPECT_EQ(windows.sourceY, 32);
+
+    // The player stands at (left, up) tiles into the view; the map pixel there is its own.
+    const int playerViewX = ViewTiles.left * 32, playerViewY = ViewTiles.up * 32;
+    const int mapLeft = 30 * 32 - 12 - playerViewX, mapTop = 20 * 32 + 7 - playerViewY;
+    const QImage& frame = windows.view.Frame();
+    ASSERT_EQ(frame.size(), QSize(704, 448));
+    int wrong = 0, first = -1;
+    for (int vy = 0; vy < 448; ++vy)
+        for (int vx = 0; vx < 704; ++vx) {
+            // The player's body covers its tile and the one above it.
+            if (vx >= playerViewX && vx < playerViewX + 32 && vy >= playerViewY - 32 && vy < playerViewY + 32) continue;
+            const int mx = mapLeft + vx, my = mapTop + vy;
+            const int t = tileOf(mx / 32, my / 32);
+            const uint32_t expected = mx % 32 < 32 - 2 * t ? TileColour(0, t) : kKey;
+            if (frame.pixel(vx, vy) != expected) {
+                if (first < 0) first = vy * 704 + vx;
+                ++wrong;
+            }
+        }
+    EXPECT_EQ(wrong, 0) << "first at " << first % 704 << "," << first / 704;
 }
 
 TEST_F(FrameCompositionTest, NothingOfTheWorldWhileAMapIsAwaited) {
