@@ -29,6 +29,7 @@
 namespace client {
 
 inline constexpr int kQuestTypeCount = 7; // 0 none .. 6 minimum level
+inline constexpr int kDungeonQuestType = 5; // "Finir un donjon": its group holds the end point xd, yd, carted
 
 class frmEditeurQuetes : public QWidget {
 public:

@@ -230,6 +230,7 @@ TEST_F(QuestEditor, APressOnTheGameViewWhileTheMapEditorIsOpenPicksTheQuestPoint
     QTest::mousePress(main.picScreen, Qt::LeftButton, {}, QPoint(9 * 32 + 5, 2 * 32 + 5));
     ASSERT_NE(LoadedQuestEditorWindow(), nullptr);
     EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(Window().xd->isVisible()); // the dungeon group, which holds the point, is the one shown
     EXPECT_EQ(FromQString(Window().xd->text()), "9");
     EXPECT_EQ(FromQString(Window().yd->text()), "2");
     EXPECT_EQ(FromQString(Window().carted->text()), "2");
