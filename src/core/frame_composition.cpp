@@ -80,37 +80,22 @@ GluedPlace GluedPlaceOf(GluedWindow window, const TwipsRect& main) {
 
 namespace {
 
-// The floating windows follow the main game window; they are moved only when it moved.
+// The floating windows are put back at their places beside the main game window on every pass, so
+// one the player dragged away returns on the next pass (a window already at its place is not touched).
+// The quest icon is put back beside the HUD the same way.
 void GlueWindows(CompositionState& s, GameViewWindows* w) {
     if (!w) return;
-    TwipsRect m = w->MainWindow();
-    if (!s.glued || m.top != s.mainTop || m.left != s.mainLeft || m.height != s.mainHeight ||
-        m.width != s.mainWidth) {
-        s.glued = true;
-        s.mainTop = m.top;
-        s.mainLeft = m.left;
-        s.mainHeight = m.height;
-        s.mainWidth = m.width;
-        for (GluedWindow g : {GluedWindow::FrmMenuPlayer, GluedWindow::Menuico, GluedWindow::boutique,
-                              GluedWindow::QueteC, GluedWindow::DemandeTP, GluedWindow::Lettre, GluedWindow::photo}) {
-            const GluedPlace at = GluedPlaceOf(g, m);
-            w->MoveGlued(g, at.top, at.left);
-        }
+    const TwipsRect m = w->MainWindow();
+    for (GluedWindow g : {GluedWindow::FrmMenuPlayer, GluedWindow::Menuico, GluedWindow::boutique, GluedWindow::QueteC,
+                          GluedWindow::DemandeTP, GluedWindow::Lettre, GluedWindow::photo}) {
+        const GluedPlace at = GluedPlaceOf(g, m);
+        w->MoveGlued(g, at.top, at.left);
     }
     const int quests = Characters[LocalSlot].QuestCount;
     if (w->HudVisible()) {
-        bool shownNow = false;
-        if (!w->QuestIconVisible() && quests > 0) {
-            w->ShowQuestIcon(true);
-            shownNow = true;
-        }
-        TwipsRect hud = w->Hud();
-        if (shownNow || !s.hudPlaced || hud.top != s.hudTop || hud.left != s.hudLeft) {
-            s.hudPlaced = true;
-            s.hudTop = hud.top;
-            s.hudLeft = hud.left;
-            w->MoveQuestIcon(hud.top - 50, hud.left - 80);
-        }
+        if (!w->QuestIconVisible() && quests > 0) w->ShowQuestIcon(true);
+        const TwipsRect hud = w->Hud();
+        w->MoveQuestIcon(hud.top - 50, hud.left - 80);
     } else if (w->QuestIconVisible()) {
         w->ShowQuestIcon(false);
     }

@@ -78,7 +78,11 @@ QTimer* MakeTimer(QObject* parent, int interval, bool enabled) {
 int WidthTwipsOf(const QWidget* w) { return PixelsToTwips(w->width()); }
 int HeightTwipsOf(const QWidget* w) { return PixelsToTwips(w->height()); }
 
-void MoveToTwips(QWidget* w, int left, int top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
+// A window already at the place is left alone: the play loop puts its floating windows back on every pass.
+void MoveToTwips(QWidget* w, int left, int top) {
+    const QPoint at(TwipsToPixels(left), TwipsToPixels(top));
+    if (w->pos() != at) w->move(at);
+}
 
 std::string TwoDigits(int32_t n) { return (n >= 0 && n < 10 ? "0" : "") + IntText(n); }
 
