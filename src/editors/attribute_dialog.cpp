@@ -107,10 +107,13 @@ QLabel* AttributeDialog::Caption(std::string_view text, int x, int y, int width)
     auto* label = new QLabel(ToQString(text), fraFields);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(x, y, width, 18);
-    // A note longer than its line wraps onto the lines below it, up to the bottom of the frame.
-    if (label->sizeHint().width() > width) {
+    // A note longer than its place takes the width of the frame; longer still, it wraps onto the
+    // lines below it, up to the bottom of the frame.
+    const int room = std::max(width, fraFields->width() - x - 4);
+    if (label->sizeHint().width() > width) label->resize(std::min(room, label->sizeHint().width()), 18);
+    if (label->sizeHint().width() > room) {
         label->setWordWrap(true);
-        label->resize(width, std::max(18, std::min(label->heightForWidth(width), fraFields->height() - y)));
+        label->resize(room, std::max(18, std::min(label->heightForWidth(room), fraFields->height() - y)));
     }
     return label;
 }

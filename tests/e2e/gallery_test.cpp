@@ -7,7 +7,7 @@
 //   at least 3:1 (the figure accessibility checkers ask of large or bold text and of the parts of
 //   a control; the game's captions are bold and its small print is short);
 // - no caption wider (or, wrapped, taller) than its control;
-// - no caption runs off its window or over another caption;
+// - no caption runs off its window, over another caption or into a field, list or bar;
 // - no caption relies on a symbol font (the desktop may lack it: its letters would show instead);
 // - every control a player can press shows something: a caption, a picture or a face that stands
 //   out from the ground around it (not one flat colour, nor the plain texture of its surroundings).
@@ -88,12 +88,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -213,10 +217,13 @@ CaptionBox CaptionOf(const QWidget* control, const QString& text) {
     QString shown = text;
     shown.remove('&');
     int room = control->width();
-    if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
-        const QStyle* style = control->style();
+    const QStyle* style = control->style();
+    if (qobject_cast<const QCheckBox*>(control)) {
         room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control) +
                 style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, control);
+    } else if (qobject_cast<const QRadioButton*>(control)) {
+        room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, control) +
+                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, control);
     } else {
         room -= 4; // the frame of a push button
     }
@@ -251,6 +258,13 @@ Look LookAt(QWidget* window) {
     if (keyed) look.findings.push_back(std::to_string(keyed) + " key-colour pixels");
 
     std::vector<std::pair<QWidget*, QRect>> captions;
+    // The controls a caption must keep clear of: those a player types into, scrolls or picks from.
+    std::vector<QWidget*> fields;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->isVisibleTo(window) && control->window() == window &&
+            (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractScrollArea*>(control) ||
+             qobject_cast<QScrollBar*>(control) || qobject_cast<QComboBox*>(control)))
+            fields.push_back(control);
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window) || control->window() != window) continue;
         const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
@@ -285,6 +299,10 @@ Look LookAt(QWidget* window) {
                 if (otherRect.intersects(drawn))
                     look.findings.push_back(NameOf(control) + ": caption drawn over " + NameOf(other));
             captions.emplace_back(control, drawn);
+            for (QWidget* field : fields)
+                if (field != control && !field->isAncestorOf(control) && !control->isAncestorOf(field) &&
+                    QRect(field->mapTo(window, QPoint(0, 0)), field->size()).intersects(drawn))
+                    look.findings.push_back(NameOf(control) + ": caption meets the control " + NameOf(field));
         }
         if (Pressable(control) && control->isEnabled() && !SomethingDrawn(image, seen))
             look.findings.push_back(NameOf(control) + ": nothing drawn on a control a player presses");
@@ -632,7 +650,8 @@ const Row kRows[] = {
     {"FrmAttributs", Row::Administrator,
      [](PlayerSession& s) {
          OpenMapEditor();
-         AttributeWindow().show();
+         s.PassFor(50);
+         s.Click(MapEditorWindow().Attrib); // the palette's attribute mode
          s.PassFor(50);
          return static_cast<QWidget*>(LoadedAttributeWindow());
      }},
