@@ -207,14 +207,16 @@ bool WriteItemPanelSkins(const fs::path& folder) {
     return WritePanelSkins(folder, skins);
 }
 
-// The skins of the HUD's three bars and the icon bar, at their windows' sizes in pixels.
+// The skins of the HUD's three bars, the icon bar and its toggle, at their windows' sizes in pixels.
 bool WriteHudSkins(const fs::path& folder) {
     const PanelSkin skins[] = {
         {"Themes/D/7.yrk", 130, 15, 0xFFC81E1E}, {"Themes/D/8.yrk", 130, 15, 0xFF1E64C8},
         {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E},
     };
     const std::vector<uint8_t> iconBar = ScrambledPng(IconBarImage());
-    bool ok = WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size());
+    const std::vector<uint8_t> toggle = ScrambledPng(IconBarToggleImage());
+    bool ok = WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size()) &&
+              WriteFile(folder, "Themes/B/1.yrk", toggle.data(), toggle.size());
     // The HUD's face box (960 twips, 64 pixels): one face per player sprite, and the empty face the
     // HUD falls back on for a sprite without one. Plain pictures, as the HUD reads them.
     constexpr int kFacePixels = 64;
@@ -252,15 +254,14 @@ bool WriteDialogSkins(const fs::path& folder) {
     std::string text;
     for (const std::string& line : vip) text += line + "\r\n";
     ok &= WriteText(folder, "Config/VIP.ini", text);
-    for (const auto& [path, size, colour] : {std::tuple{"Themes/Pic/1.png", 288, 0xFF6E5A46u},
-                                              std::tuple{"Game Data/L/1.png", 240, 0xFF4682B4u}}) {
-        QImage image(size, size, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG", kPngQuality);
-        ok &= WriteFile(folder, path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    // The picture item's frame and picture fill the picture window's two boxes (288 x 312 and
+    // 240 x 264): a carved wooden frame, and a view of the village.
+    {
+        QImage frame = SkinImage(288, 312, QColor(120, 84, 50), false);
+        std::vector<uint8_t> bytes = EncodePng(frame);
+        ok &= WriteFile(folder, "Themes/Pic/1.png", bytes.data(), bytes.size());
+        bytes = EncodePng(LoginSceneFrame(240, 264, 2));
+        ok &= WriteFile(folder, "Game Data/L/1.png", bytes.data(), bytes.size());
     }
     return ok;
 }

@@ -235,6 +235,13 @@ QImage MarkedSkin(int width, int height, QColor base, const QString& title, cons
     return image;
 }
 
+QImage IconBarToggleImage() {
+    QImage toggle = SkinImage(26, 26, QColor(90, 70, 30));
+    QPainter p(&toggle);
+    for (int y : {7, 12, 17}) p.fillRect(QRect(6, y, 14, 3), QColor(240, 214, 150));
+    return toggle;
+}
+
 QImage LoginSceneFrame(int width, int height, int frame) {
     namespace T = SampleTile;
     QImage image(width, height, QImage::Format_RGB32);
@@ -477,15 +484,6 @@ bool WriteGameSkins(const fs::path& folder) {
         std::vector<SkinMark> bar;
         AddWells(bar, {10, 10}, 6, 1, 0, 42);
         skin("Themes/D/25.yrk", 52, 270, QColor(0x3C, 0x4B, 0x5A), "", bar);
-    }
-
-    // The icon bar's toggle: three bars, a menu.
-    {
-        QImage toggle = SkinImage(26, 26, QColor(90, 70, 30));
-        QPainter p(&toggle);
-        for (int y : {7, 12, 17}) p.fillRect(QRect(6, y, 14, 3), QColor(240, 214, 150));
-        p.end();
-        ok &= WriteSkin(folder, "Themes/B/1.yrk", toggle);
     }
 
     // The map editor: its toolbar strip with quit, save and quit, properties and the view of the

@@ -38,6 +38,9 @@ struct SkinMark {
 QImage MarkedSkin(int width, int height, QColor base, const QString& title, const std::vector<SkinMark>& marks,
                   bool cutCorners = true);
 
+// The icon bar's toggle (Themes/B/1): three bars, as a menu button shows them.
+QImage IconBarToggleImage();
+
 // One picture of the login road's background animation: the sample village's square seen from
 // above, people walking across it one step further in each `frame` (0..4).
 QImage LoginSceneFrame(int width, int height, int frame);
