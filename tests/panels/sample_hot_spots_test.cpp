@@ -14,6 +14,7 @@
 #include "panels/FrmQuetes.h"
 #include "panels/Lettre.h"
 #include "panels/Spellmenu.h"
+#include "panels/Tuto.h"
 #include "panels/frmTrade.h"
 #include "panels/photo.h"
 #include "widgets/player_window.h"
@@ -129,6 +130,7 @@ TEST_F(SampleHotSpots, EveryClickablePlaceShowsItsWord) {
         {"letter", [] { return Named(std::make_unique<Lettre>(), "FemreLettre"); }},
         {"picture", [] { return Named(std::make_unique<photo>(), "FermePhoto"); }},
         {"techniques", [] { return Named(std::make_unique<Spellmenu>(), "Label2"); }},
+        {"guide", [] { return Named(std::make_unique<Tuto>(), "Fermerfrm"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -145,8 +147,9 @@ TEST_F(SampleHotSpots, EveryClickablePlaceShowsItsWord) {
 }
 
 // The key colour cuts the corners of a layered window's skin only: the account and password
-// windows, the loading box and the background animation's pictures (shown inside other windows)
-// have none, the layered windows keep theirs.
+// windows and the loading box are not layered, and the skins a window shows in a picture of its
+// own (the background animation, the sheet, the options, the keys, the friend menu, the player
+// list, the guild leader's bar, the NPC text) are never keyed; the layered windows keep theirs.
 TEST_F(SampleHotSpots, OnlyLayeredWindowsSkinsCarryTheKeyColour) {
     const QRgb key = qRgb(255, 150, 150);
     auto keyed = [&](const std::string& path) {
@@ -158,7 +161,9 @@ TEST_F(SampleHotSpots, OnlyLayeredWindowsSkinsCarryTheKeyColour) {
         return false;
     };
     for (const char* path : {"Themes/L/2.yrk", "Themes/L/3.yrk", "Themes/L/4.yrk", "Themes/L/5.yrk", "Themes/L/6.yrk",
-                             "Themes/L/9.yrk", "Themes/L/10.yrk", "Themes/L/11.yrk", "Themes/L/12.yrk"})
+                             "Themes/L/9.yrk", "Themes/L/10.yrk", "Themes/L/11.yrk", "Themes/L/12.yrk", "Themes/D/41.yrk",
+                             "Themes/D/32.yrk", "Themes/D/16.yrk", "Themes/D/2.yrk", "Themes/D/24.yrk", "Themes/D/18.yrk",
+                             "Themes/D/43.yrk"})
         EXPECT_FALSE(keyed(path)) << path;
     for (const char* path : {"Themes/L/1.yrk", "Themes/L/7.yrk", "Themes/D/21.yrk", "Themes/D/4.yrk", "Themes/A/8.yrk"})
         EXPECT_TRUE(keyed(path)) << path;

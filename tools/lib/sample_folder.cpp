@@ -58,8 +58,8 @@ std::vector<uint8_t> EncodePng(const QImage& image) {
     return {encoded.begin(), encoded.end()};
 }
 
-// The skins of the game screen (the main window's three frames, the HUD and the quest icon) and of
-// the guide: a dark panel of the window's size with its corners cut in the window key colour, or a
+// The skins of the game screen (the main window's three frames, the HUD and the quest icon): a dark
+// panel of the window's size with its corners cut in the window key colour, or a
 // plain bar for the training bars. The windows with controls get marked skins (sample_skins.h).
 bool WriteScreenSkins(const fs::path& folder) {
     struct Skin {
@@ -73,7 +73,6 @@ bool WriteScreenSkins(const fs::path& folder) {
         {"Themes/D/14.yrk", 938, 677, qRgb(20, 28, 46), true},  // third
         {"Themes/D/15.yrk", 230, 120, qRgb(30, 26, 44), true},  // HUD
         {"Themes/D/36.yrk", 40, 40, qRgb(90, 70, 30), true},    // quest icon
-        {"Themes/D/45.yrk", 800, 451, qRgb(18, 24, 40), true},  // guide
         {"Themes/D/40.yrk", 150, 10, qRgb(220, 60, 40), false}, // strength bar
         {"Themes/D/38.yrk", 150, 10, qRgb(60, 120, 220), false},
         {"Themes/D/39.yrk", 150, 10, qRgb(230, 200, 50), false},
@@ -210,7 +209,7 @@ bool WriteItemPanelSkins(const fs::path& folder) {
 // The skins of the HUD's three bars, the icon bar and its toggle, at their windows' sizes in pixels.
 bool WriteHudSkins(const fs::path& folder) {
     const PanelSkin skins[] = {
-        {"Themes/D/7.yrk", 130, 15, 0xFFC81E1E}, {"Themes/D/8.yrk", 130, 15, 0xFF1E64C8},
+        {"Themes/D/7.yrk", 130, 15, 0xFFE05A50}, {"Themes/D/8.yrk", 130, 15, 0xFF5A96E6},
         {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E},
     };
     const std::vector<uint8_t> iconBar = ScrambledPng(IconBarImage());
@@ -233,9 +232,10 @@ bool WriteHudSkins(const fs::path& folder) {
 bool WriteQuestSkins(const fs::path& folder) {
     const PanelSkin skins[] = {
         {"Themes/D/36.yrk", 18, 18, 0xFF5A4632},
-        {"Themes/D/43.yrk", 520, 120, 0xFF3C3228},
     };
-    return WritePanelSkins(folder, skins);
+    // The NPC text window shows its skin in a picture of its own, which no key colour cuts.
+    const std::vector<uint8_t> text = ScrambledPng(SkinImage(520, 120, QColor(0xFF3C3228), false));
+    return WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/43.yrk", text.data(), text.size());
 }
 
 // The VIP shop's settings (its web host and the names

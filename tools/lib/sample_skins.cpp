@@ -381,12 +381,12 @@ bool WriteGameSkins(const fs::path& folder) {
         }
         AddWells(m, {208, 28}, 6, 3, 36, 36);
         m.push_back(Name(208, 100, 104, 12, U("\u00e9quipement")));
-        skin("Themes/D/41.yrk", 376, 317, QColor(30, 26, 44).lighter(160), "Fiche", m);
+        skin("Themes/D/41.yrk", 376, 317, QColor(30, 26, 44).lighter(160), "Fiche", m, false);
     }
     skin("Themes/D/32.yrk", 150, 190, QColor(24, 32, 52).lighter(160), "Options",
          {Name(20, 26, 110, 13, "Musique"), Name(20, 68, 110, 12, "Sons"), Name(20, 107, 110, 13, U("\u00c9cran")),
           Name(36, 140, 94, 16, U("Effets r\u00e9duits")), Button(20, 162, 52, 20, "Touches"), Button(78, 162, 52, 20, "Amis"),
-          Close(130, 0, 20, 20)});
+          Close(130, 0, 20, 20)}, false);
     {
         const struct {
             int x, y;
@@ -397,7 +397,7 @@ bool WriteGameSkins(const fs::path& folder) {
         std::vector<SkinMark> m = {Button(20, 244, 69, 22, "Valider", kConfirm), Button(105, 244, 69, 22, U("D\u00e9faut")),
                                    Close(174, 0, 20, 20)};
         for (const auto& k : keys) m.push_back(Name(k.x, k.y - 14, 69, 13, U(k.name)));
-        skin("Themes/D/16.yrk", 194, 277, QColor(24, 32, 52).lighter(160), "Touches", m);
+        skin("Themes/D/16.yrk", 194, 277, QColor(24, 32, 52).lighter(160), "Touches", m, false);
     }
 
     // The friends, their menu, the player list, the duo bar, the teleport question.
@@ -407,8 +407,8 @@ bool WriteGameSkins(const fs::path& folder) {
           Close(232, 4, 24, 24)});
     skin("Themes/D/2.yrk", 120, 120, QColor(30, 50, 40).lighter(160), "",
          {Button(8, 8, 104, 24, U("Message priv\u00e9")), Button(8, 34, 104, 24, "Ajouter ami"), Button(8, 60, 104, 24, "Duo"),
-          Button(8, 86, 104, 24, "Fermer", kCancel)});
-    skin("Themes/D/24.yrk", 180, 300, QColor(24, 40, 32).lighter(160), "Joueurs", {});
+          Button(8, 86, 104, 24, "Fermer", kCancel)}, false);
+    skin("Themes/D/24.yrk", 180, 300, QColor(24, 40, 32).lighter(160), "Joueurs", {}, false);
     skin("Themes/D/11.yrk", 240, 40, QColor(50, 30, 50).lighter(160), "", {Ground(6, 8, 184, 24), Close(196, 8, 36, 24)});
     skin("Themes/D/10.yrk", 300, 140, QColor(24, 32, 52).lighter(160), U("T\u00e9l\u00e9portation"),
          {Button(40, 92, 80, 28, "Oui", kConfirm), Button(180, 92, 80, 28, "Non", kCancel), Close(272, 4, 24, 24)});
@@ -423,7 +423,7 @@ bool WriteGameSkins(const fs::path& folder) {
         skin("Themes/D/44.yrk", 360, 420, QColor(40, 30, 24).lighter(160), "", m);
     }
     skin("Themes/D/18.yrk", 320, 36, QColor(70, 50, 30).lighter(160), "",
-         {Button(1, 2, 102, 32, "Inviter"), Button(109, 2, 102, 32, "Exclure"), Button(217, 2, 102, 32, "Transmettre")});
+         {Button(1, 2, 102, 32, "Inviter"), Button(109, 2, 102, 32, "Exclure"), Button(217, 2, 102, 32, "Transmettre")}, false);
     skin("Themes/D/19.yrk", 280, 200, QColor(40, 30, 24).lighter(160), "Successeur",
          {Button(20, 152, 120, 28, "Valider", kConfirm), Close(252, 4, 24, 24)});
 
@@ -475,6 +475,9 @@ bool WriteGameSkins(const fs::path& folder) {
         ok &= WriteSkin(folder, "Themes/D/23.yrk", letter);
     }
     skin("Themes/D/33.yrk", 320, 360, QColor(0x3C, 0x32, 0x28), "Image", {Close(288, 4, 28, 24)});
+
+    // The guide: its pages are pictures of their own; the skin carries the close.
+    skin("Themes/D/45.yrk", 800, 451, QColor(18, 24, 40).lighter(160), "", {Close(772, 8, 20, 20)});
 
     // The techniques and the macro bar: wells for the icons.
     {
