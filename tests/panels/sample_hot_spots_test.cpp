@@ -14,6 +14,7 @@
 #include "panels/FrmQuetes.h"
 #include "panels/Lettre.h"
 #include "panels/Spellmenu.h"
+#include "panels/chat.h"
 #include "panels/Tuto.h"
 #include "panels/frmTrade.h"
 #include "panels/photo.h"
@@ -32,6 +33,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,15 +49,19 @@ struct Drawn {
     std::vector<QWidget*> spots;
 };
 
-// Light pixels of a caption (the sample's words are near white on their plates; the plain skins
-// and their frames are darker).
-int CaptionPixels(const QImage& image, const QRect& box) {
-    int count = 0;
+// The pixels of a word in `box`: the fewer of its light and its dark pixels (a word is light on a
+// dark plate with a dark shadow, or dark on a light ground; a plain skin or an empty window's
+// ground has one of the two at most).
+int WordPixels(const QImage& image, const QRect& box) {
+    int light = 0, dark = 0;
     const QRect inside = box.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (qGray(image.pixel(x, y)) >= 215) ++count;
-    return count;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            light += grey >= 215;
+            dark += grey <= 60;
+        }
+    return std::min(light, dark);
 }
 
 class SampleHotSpots : public ::testing::Test {
@@ -108,13 +115,32 @@ TEST_F(SampleHotSpots, EveryClickablePlaceShowsItsWord) {
         {"drop quantity", [] { return Named(std::make_unique<FrmJeter>(), "Label3", "Label2"); }},
         {"shop menu", [] { return Named(std::make_unique<boutique>(), "Acheter", "Vendre", "Fermer"); }},
         {"shop", [] { return Named(std::make_unique<frmTrade>(), "lblDeal", "Label1"); }},
-        {"chest", [] { return Named(std::make_unique<FrmCoffre>(), "Label2"); }},
+        {"chest", [] {
+             auto w = std::make_unique<FrmCoffre>();
+             w->SetSkin("Themes/D/5.yrk"); // as the chest opens
+             return Named(std::move(w), "Label2");
+         }},
         {"character sheet", [] {
-             return Named(std::make_unique<FraInfo>(), "AddStr", "Label2", "Label3", "AddDef", "Label4", "Label5", "AddMagi",
+             auto w = std::make_unique<FraInfo>();
+             w->Form_Load();
+             return Named(std::move(w), "AddStr", "Label2", "Label3", "AddDef", "Label4", "Label5", "AddMagi",
                           "Label6", "Label7", "AddSpeed", "Label8", "Label9", "Label1");
          }},
-        {"options", [] { return Named(std::make_unique<FrmOptions>(), "Label5588", "Label2", "Label1"); }},
-        {"keys", [] { return Named(std::make_unique<gestiontouchesS>(), "Label1", "Label2", "Label4"); }},
+        {"options", [] {
+             auto w = std::make_unique<FrmOptions>();
+             w->Form_Load();
+             return Named(std::move(w), "Label5588", "Label2", "Label1");
+         }},
+        {"keys", [] {
+             auto w = std::make_unique<gestiontouchesS>();
+             w->Form_Load();
+             return Named(std::move(w), "Label1", "Label2", "Label4");
+         }},
+        {"chat", [] {
+             auto w = std::make_unique<chat>();
+             w->Form_Load();
+             return Named(std::move(w), "ChatGlobal", "Label4");
+         }},
         {"friends", [] { return Named(std::make_unique<Amy>(), "Label5", "Label4", "Label3", "Label1"); }},
         {"friend menu", [] {
              auto w = std::make_unique<AmiMenu>();
@@ -130,7 +156,11 @@ TEST_F(SampleHotSpots, EveryClickablePlaceShowsItsWord) {
         {"letter", [] { return Named(std::make_unique<Lettre>(), "FemreLettre"); }},
         {"picture", [] { return Named(std::make_unique<photo>(), "FermePhoto"); }},
         {"techniques", [] { return Named(std::make_unique<Spellmenu>(), "Label2"); }},
-        {"guide", [] { return Named(std::make_unique<Tuto>(), "Fermerfrm"); }},
+        {"guide", [] {
+             auto w = std::make_unique<Tuto>();
+             w->Form_Load();
+             return Named(std::move(w), "Fermerfrm");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -140,7 +170,7 @@ TEST_F(SampleHotSpots, EveryClickablePlaceShowsItsWord) {
         for (QWidget* spot : d.spots) {
             ASSERT_NE(spot, nullptr);
             const QRect box(spot->mapTo(d.window.get(), QPoint(0, 0)), spot->size());
-            EXPECT_GE(CaptionPixels(image, box), 6) << spot->objectName().toStdString() << " at " << box.x() << ","
+            EXPECT_GE(WordPixels(image, box), 6) << spot->objectName().toStdString() << " at " << box.x() << ","
                                                    << box.y();
         }
     }

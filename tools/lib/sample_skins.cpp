@@ -402,7 +402,7 @@ bool WriteGameSkins(const fs::path& folder) {
 
     // The friends, their menu, the player list, the duo bar, the teleport question.
     skin("Themes/D/1.yrk", 260, 400, QColor(24, 40, 32).lighter(160), "Amis",
-         {Name(16, 26, 228, 14, "En ligne"), Name(16, 162, 228, 14, "Hors ligne"), Name(16, 300, 228, 14, "Note :"),
+         {Name(16, 26, 228, 14, "En ligne"), Name(16, 162, 228, 14, "Hors ligne"),
           Button(16, 344, 72, 28, "Noter"), Button(94, 344, 72, 28, "Retirer"), Button(172, 344, 72, 28, "Fermer", kCancel),
           Close(232, 4, 24, 24)});
     skin("Themes/D/2.yrk", 120, 120, QColor(30, 50, 40).lighter(160), "",
@@ -415,7 +415,7 @@ bool WriteGameSkins(const fs::path& folder) {
 
     // The guild windows.
     skin("Themes/D/17.yrk", 300, 220, QColor(40, 30, 24).lighter(160), "Nouvelle guilde",
-         {Ground(216, 114, 48, 21), Name(20, 60, 190, 14, "Nom de la guilde"), Name(216, 60, 80, 14, "Logo"),
+         {Ground(216, 114, 48, 21), Name(20, 25, 190, 14, "Nom de la guilde"), Name(216, 60, 80, 14, "Logo"),
           Button(20, 168, 120, 28, U("Cr\u00e9er"), kConfirm), Close(272, 4, 24, 24)});
     {
         std::vector<SkinMark> m = {Ground(18, 18, 324, 24), Button(20, 344, 160, 28, "Quitter la guilde", kCancel),
