@@ -199,5 +199,23 @@ TEST_F(SampleHotSpots, OnlyLayeredWindowsSkinsCarryTheKeyColour) {
         EXPECT_TRUE(keyed(path)) << path;
 }
 
+// The pictures the map editor, the chat, the bubble, the letter and the HUD's effects ask for are
+// in the folder at the size of the control they fill.
+TEST_F(SampleHotSpots, ThePicturesOfTheEditorChatAndEffectsAreThere) {
+    const struct {
+        const char* path;
+        int width, height;
+    } cases[] = {{"Themes/C/1.yrk", 24, 24},  {"Themes/C/2.yrk", 24, 24},   {"Themes/C/3.yrk", 24, 24},
+                 {"Themes/C/4.yrk", 24, 24},  {"Themes/C/5.yrk", 473, 24},  {"Themes/C/6.yrk", 568, 49},
+                 {"Themes/C/7.yrk", 24, 24},  {"Themes/D/4.yrk", 354, 178}, {"Themes/D/29.yrk", 82, 20},
+                 {"Themes/D/31.yrk", 82, 20}, {"Themes/D/20.yrk", 258, 68}, {"Themes/D/23.yrk", 320, 240},
+                 {"Game Data/P/petite1.png", 32, 32}, {"Game Data/P/petite8.png", 32, 32},
+                 {"Game Data/P/grande0.png", 32, 32}, {"Forms/frmQuorin/PicDUO.png", 200, 60}};
+    for (const auto& c : cases) {
+        const QImage image = LoadPictureFile(c.path, false);
+        EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.path;
+    }
+}
+
 } // namespace
 } // namespace client
