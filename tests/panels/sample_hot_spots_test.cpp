@@ -16,6 +16,7 @@
 #include "panels/Spellmenu.h"
 #include "panels/chat.h"
 #include "panels/Tuto.h"
+#include "panels/frmQuorin.h"
 #include "panels/frmTrade.h"
 #include "panels/photo.h"
 #include "widgets/player_window.h"
@@ -214,6 +215,17 @@ TEST_F(SampleHotSpots, ThePicturesOfTheEditorChatAndEffectsAreThere) {
     for (const auto& c : cases) {
         const QImage image = LoadPictureFile(c.path, false);
         EXPECT_EQ(image.size(), QSize(c.width, c.height)) << c.path;
+    }
+}
+
+// The main window's boxes take their designer's pictures from the folder: the invitations and the
+// quest offer show their dark words on a light box.
+TEST_F(SampleHotSpots, TheMainWindowsBoxesShowTheirPictures) {
+    frmQuorin main;
+    for (PictureBox* box : {main.PicDUO, main.PicAddGuild, main.PicQueteOuiNon, main.tmpsquete}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_EQ(box->Picture().size(), box->size());
+        EXPECT_GE(qGray(box->Picture().pixel(box->width() / 2, box->height() / 2)), 200);
     }
 }
 
