@@ -340,11 +340,10 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
     if (a) {
         for (int slot = 1; slot <= MaxPlayers; ++slot) {
             if (!OnLocalMap(slot)) continue;
-            CharacterState& p = Characters[slot];
             const bool other = slot != LocalSlot;
             if (other && Characters[LocalSlot].TargetPlayer == slot) DrawPlayerTargetMarker(slot);
             if (other) {
-                if (p.Sprite == 67) DrawPlayerKnockout(slot);
+                if (Characters[slot].Sprite == 67) DrawPlayerKnockout(slot);
                 else DrawPlayerBody(slot);
                 DrawPlayerMelee(slot);
                 if (aureole) DrawPlayerMapMarker(slot);
@@ -352,6 +351,10 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             }
             DrawWarpEffect(slot);
             ProcessPlayerProjectiles(slot);
+            // Its reports are sends, and a send lets messages in: a "maxinfo" may have rebuilt
+            // the table, so the entry is looked up again, and the pass stops if it is gone.
+            if (!Characters.Contains(slot)) break;
+            CharacterState& p = Characters[slot];
             if (static_cast<int64_t>(passStart) - p.IconTick < 3000) DrawPlayerIcon(slot);
             else p.IconTick = 0;
             DrawPlayerBigAttack(slot);

@@ -24,6 +24,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace client {
 namespace {
 
@@ -96,6 +98,17 @@ TEST_F(LoginMessages, PlainMsgCodesHideTheWaitBoxAndBringBackTheLogin) {
     Dispatch(Parts({"plainmsg", "", "1"}));
     EXPECT_TRUE(WaitBoxVisible());
     EXPECT_EQ(dialogs.shown.size(), 6u);
+    // The notice is shown before its code is read: a missing or overflowing code still lets the
+    // player read it, then takes the reception error path.
+    for (const auto& [parts, error] : {std::pair{Parts{"plainmsg", "Compte bloqu\xE9"}, 9},
+                                       std::pair{Parts{"plainmsg", "Compte bloqu\xE9", "1e400"}, 6}}) {
+        dialogs.shown.clear();
+        EXPECT_THROW(Dispatch(parts), ProcessExit);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[0].text, "Compte bloqu\xE9");
+        EXPECT_TRUE(ShowsReceptionError(dialogs, error)) << dialogs.shown[1].text;
+        ClearReceptionFailure();
+    }
 }
 
 TEST_F(LoginMessages, PlainMsgHidesAVisibleGameWindowUnlessTheClientIsOutdated) {
