@@ -276,6 +276,13 @@ TEST_F(QuestMessages, SpeechIsTypedAndRefusalsShowAtOnce) {
     EXPECT_EQ(NpcTextWindow().picfaces->Picture().pixel(10, 10), FaceColour(2));
 }
 
+TEST_F(QuestMessages, PicNpcShowsTheFaceInTheRealTextWindow) {
+    Dispatch({"picnpc", "3"});
+    EXPECT_EQ(NpcTextWindow().picfaces->Picture().pixel(10, 10), FaceColour(3));
+    Dispatch({"picnpc", "1"});
+    EXPECT_EQ(NpcTextWindow().picfaces->Picture().pixel(10, 10), FaceColour(1));
+}
+
 TEST_F(QuestMessages, HostileFieldsTakeTheReceptionErrorPath) {
     DefineQuest(2, "Les loups", "", 60);
     struct Case {
