@@ -321,7 +321,8 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             DrawNpcBody(npc);
             DrawNpcLogo(npc);
             ProcessNpcProjectiles(npc);
-            if (!t->HideHP) DrawNpcHealthBar(npc);
+            // A hit report is a send, which lets messages in: the template is looked up again.
+            if (NpcDrawable(npc, t) && !t->HideHP) DrawNpcHealthBar(npc);
         }
         for (int npc = 1; npc <= 15; ++npc) {
             if (!NpcDrawable(npc, t) || !t->Decor) continue;
