@@ -26,7 +26,8 @@ inline void DeliverNow(std::string_view notation) { ReceiveData(tools::DecodeNot
 
 class NestedMessages {
 public:
-    // While it lives, the first send whose name is `trigger` delivers `notation` from inside it.
+    // While it lives, the first send whose name is `trigger` delivers `notation` from inside it; an
+    // empty trigger delivers nothing and only records.
     NestedMessages(std::string trigger, std::string notation)
         : trigger_(std::move(trigger)), notation_(std::move(notation)),
           previous_(SetSendHook([this](std::string_view m) { OnSend(m); })) {}
@@ -41,7 +42,7 @@ private:
     void OnSend(std::string_view m) {
         messages.push_back(tools::EncodeNotation(m));
         const std::string& sent = messages.back();
-        if (delivered || sent.compare(0, trigger_.size() + 1, trigger_ + "|") != 0) return;
+        if (delivered || trigger_.empty() || sent.compare(0, trigger_.size() + 1, trigger_ + "|") != 0) return;
         delivered = true;
         DeliverNow(notation_);
     }
