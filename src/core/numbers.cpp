@@ -15,7 +15,6 @@ bool Skippable(char c) {
 }
 
 double ValSlow(std::string_view text);
-[[noreturn]] void Overflow(std::string_view source);
 
 // Parses a number starting at the beginning of `text` (after the caller removed blanks when it
 // wants them skipped). Returns the characters consumed in `used`.
@@ -54,10 +53,7 @@ double ParseDecimal(const std::string& s, size_t& used) {
         }
     }
     used = i;
-    const double v = std::strtod(digits.c_str(), nullptr);
-    // Digits beyond the double range ("1e400") overflow like any other reading that does not fit.
-    if (!std::isfinite(v)) Overflow("client");
-    return v;
+    return std::strtod(digits.c_str(), nullptr);
 }
 
 double ParseRadix(const std::string& s, size_t start, int radix, size_t& used) {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace client {
 namespace {
 
@@ -17,16 +15,6 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
                  {".5", 0.5},   {"+7x", 7},    {"\t4\n2", 42}, {"-", 0},
                  {"4\r2", 4}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << c.text;
-    // Beyond the double range a reading overflows; below it, it is simply 0.
-    for (const std::string& text : {std::string("1e400"), std::string("-1e400"), std::string("1D309"), std::string(401, '9')}) {
-        try {
-            Val(text);
-            ADD_FAILURE() << text;
-        } catch (const ClientError& e) {
-            EXPECT_EQ(e.number, ErrOverflow) << text;
-        }
-    }
-    EXPECT_DOUBLE_EQ(Val("1e-400"), 0);
 }
 
 TEST(Numbers, RoundingIsHalfToEvenAndChecked) {

@@ -58,8 +58,9 @@ std::optional<std::string> ScriptedDialogs::InputBox(std::string_view prompt, st
 
 std::optional<std::string> ScriptedDialogs::InputBoxAt(int x, int y, std::string_view prompt,
                                                        std::string_view title, std::string_view defaultText) {
+    const size_t index = shown.size();
     auto answer = InputBox(prompt, title, defaultText);
-    shown.back().at = std::pair{x, y};
+    shown[index].at = std::pair{x, y};
     return answer;
 }
 
