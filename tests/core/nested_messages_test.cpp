@@ -52,6 +52,8 @@ TEST_F(NestedMessagesTest, ATableRebuiltDuringASendLeavesTheRuleOnItsPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A table of its own size: the nested "maxinfo" has to move it, as it would in play.
+        Characters = Table<CharacterState>();
         SetUp();
         c.prepare();
         NestedMessages nested(c.trigger, TableResizingMaxInfo(40));
