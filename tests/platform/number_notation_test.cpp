@@ -1,7 +1,7 @@
 // The program reads and writes numbers with a point whatever the desktop's language. The check
 // needs a language whose decimal separator is a comma: scripts/deps generates fr_FR.UTF-8 (LOCPATH
 // may point at another one made with localedef).
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "panels/auction_rules.h"
 #include "platform/number_notation.h"
 
