@@ -4,6 +4,7 @@
 #include "net/dispatch.h"
 
 #include "core/definitions.h"
+#include "core/map_cache.h"
 #include "core/play_loop.h"
 #include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
@@ -18,6 +19,7 @@
 #include "core/login_windows.h"
 #include "support/login_fakes.h"
 #include "support/scripted_dialogs.h"
+#include "support/server_fixture.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,20 @@ TEST_F(LoginMessages, MaxInfoSetsTheLimitsAndTheTitle) {
     EXPECT_EQ(FloatingTextCount, 5);
     EXPECT_EQ(Emoticons.lower(), 0);
     EXPECT_EQ(Emoticons.upper(), 7);
+}
+
+TEST_F(LoginMessages, AMaxInfoHandledWhileTheMapsAreReadEndsTheReading) {
+    // Both arrive in one piece: the second is handled inside the first's yield before its first
+    // map, and leaves no map to read.
+    dir.Write(MapCacheFileName(1), "cache of the first world");
+    test::ConnectedServer s("127.0.121.31", 32121);
+    ASSERT_TRUE(s.ok());
+    s.server.Send("maxinfo|Grand|10|20|30|4|50|3|6|29|19|7|99|12|$maxinfo|Vide|10|20|30|4|50|0|6|29|19|7|99|12|$");
+    ASSERT_TRUE(test::PumpUntil([] { return ApplicationTitle == "Vide"; }));
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
+    EXPECT_EQ(MaxMaps, 0);
+    EXPECT_TRUE(WorldMaps.empty());
+    EXPECT_EQ(GameTitle, "Vide");
 }
 
 TEST_F(LoginMessages, HostileLimitsTakeTheErrorPathAndChangeNothing) {
