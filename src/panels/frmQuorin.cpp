@@ -265,11 +265,12 @@ void frmQuorin::Picture1_MouseUp() { DragImg = DragX = DragY = 0; }
 // --- answer boxes and minimise ---
 
 void frmQuorin::Label1_Click() {
-    CharacterState& me = Characters[LocalSlot];
-    SendMessage("DEMAREQUETE", {me.QuestNum});
+    SendMessage("DEMAREQUETE", {Characters[LocalSlot].QuestNum});
     tmpsquete->show();
-    me.QuestDelays[1].Flag = 1;
-    me.QuestDelays[1].Tick = Now();
+    // Looked up after the send, which lets messages in (a "maxinfo" rebuilds the table).
+    QuestDelay& delay = Characters[LocalSlot].QuestDelays[1];
+    delay.Flag = 1;
+    delay.Tick = Now();
     PlaySfx("MENU_Valider.wav");
     QuestPending = true;
     Panels().HideNpcText();
