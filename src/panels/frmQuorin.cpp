@@ -27,6 +27,7 @@
 #include "platform/window_slot.h"
 #include "panels/FraInfo.h"
 #include "panels/FrmOptions.h"
+#include "widgets/form_pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -135,6 +136,9 @@ frmQuorin::frmQuorin() : PlayerWindow("frmQuorin") {
     Label5 = MakeLabel(Picture1, "Label5", "_", QRect(4, 4, 20, 20));
     Label20mimn = MakeLabel(Picture1, "Label20mimn", "_", QRect(TwipsToPixels(9960), 4, 20, 20));
     menu_quit = MakeLabel(Picture1, "menu_quit", "X", QRect(TwipsToPixels(10280), 4, 20, 20));
+    // The designer's pictures of its boxes (the invitations, the quest offer, the quest clock), from
+    // the program folder's Forms/frmQuorin when it has them.
+    ApplyFormPictures(this);
 
     quetetimersec = MakeTimer(this, 1000, false);
     quorinmouve = MakeTimer(this, 100, false);
