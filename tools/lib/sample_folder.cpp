@@ -122,7 +122,7 @@ std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
     sheets.push_back({"Game Data/G/3.yrk", 32, 64, 24, kSampleSprites, true}); // NPCs: 3 frames x 4 directions, then the attack
     sheets.push_back({"Game Data/I/4.yrk", 32, 32, 1, 4, true});  // guild ranks
     sheets.push_back({"Game Data/Q/1.yrk", 32, 32, 1, 4, true});  // NPC logos
-    sheets.push_back({"Game Data/H/1.yrk", 32, 32, 4, 4, true});  // emoticons
+    sheets.push_back({"Game Data/H/1.yrk", 32, 32, 13, 4, true}); // emoticons: 13 frames of 108 ms
     sheets.push_back({"Game Data/G/2.yrk", 32, 64, 36, kSampleSprites, true}); // players: up to column 3d + 26
     sheets.push_back({"Game Data/G/4.yrk", 32, 64, 16, kSampleSprites, true}); // melee: column 4d + f
     return sheets;
