@@ -306,7 +306,8 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             DrawNpcBody(npc);
             DrawNpcLogo(npc);
             ProcessNpcProjectiles(npc);
-            if (!t->HideHP) DrawNpcHealthBar(npc);
+            // A hit report is a send, which lets messages in: the template is looked up again.
+            if (NpcDrawable(npc, t) && !t->HideHP) DrawNpcHealthBar(npc);
         }
         for (int npc = 1; npc <= 15; ++npc) {
             if (!NpcDrawable(npc, t) || !t->Decor) continue;
@@ -325,11 +326,10 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
     if (a) {
         for (int slot = 1; slot <= MaxPlayers; ++slot) {
             if (!OnLocalMap(slot)) continue;
-            CharacterState& p = Characters[slot];
             const bool other = slot != LocalSlot;
             if (other && Characters[LocalSlot].TargetPlayer == slot) DrawPlayerTargetMarker(slot);
             if (other) {
-                if (p.Sprite == 67) DrawPlayerKnockout(slot);
+                if (Characters[slot].Sprite == 67) DrawPlayerKnockout(slot);
                 else DrawPlayerBody(slot);
                 DrawPlayerMelee(slot);
                 if (aureole) DrawPlayerMapMarker(slot);
@@ -337,6 +337,10 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             }
             DrawWarpEffect(slot);
             ProcessPlayerProjectiles(slot);
+            // Its reports are sends, and a send lets messages in: a "maxinfo" may have rebuilt
+            // the table, so the entry is looked up again, and the pass stops if it is gone.
+            if (!Characters.Contains(slot)) break;
+            CharacterState& p = Characters[slot];
             if (static_cast<int64_t>(passStart) - p.IconTick < 3000) DrawPlayerIcon(slot);
             else p.IconTick = 0;
             DrawPlayerBigAttack(slot);

@@ -7,6 +7,7 @@
 #include "platform/surface_view.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace client::test {
@@ -117,6 +118,36 @@ TEST_F(FrameCompositionTest, GoldenFrameOfAScrollingMap) {
             }
         }
     EXPECT_EQ(wrong, 0) << "first at " << first % 704 << "," << first / 704;
+}
+
+TEST_F(FrameCompositionTest, AnNpcOfTheLastTemplateNumberIsNeverDrawn) {
+    BuildScene();
+    struct Case {
+        int maxNpcs;
+        bool drawn;
+    };
+    // The slot holds template 5: drawn while 5 lies below MaxNpcs, never when it equals it.
+    for (const Case& c : {Case{6, true}, Case{5, false}}) {
+        MaxNpcs = c.maxNpcs;
+        BackBuffer.Fill(kBackground);
+        ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+        EXPECT_EQ(At(230, 100) == CellColour(21, 7, 1), c.drawn) << "MaxNpcs " << c.maxNpcs;
+        EXPECT_EQ(At(226, 161) == Rgb(0, 255, 0), c.drawn) << "its health bar, MaxNpcs " << c.maxNpcs;
+    }
+}
+
+TEST_F(FrameCompositionTest, TargetsNoTableHoldsMarkNobody) {
+    BuildScene();
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    const Surface plain = BackBuffer;
+    for (auto [player, npc] : {std::pair{21, 0}, std::pair{0, 16}, std::pair{-3, -1}}) {
+        Characters[1].TargetPlayer = player, Characters[1].TargetNpc = npc;
+        BackBuffer.Fill(kBackground);
+        EXPECT_NO_THROW(ComposeFrame(state, static_cast<int32_t>(clock.Now())));
+        for (int y = 0; y < BackBuffer.Height(); ++y)
+            for (int x = 0; x < BackBuffer.Width(); ++x)
+                ASSERT_EQ(At(x, y), plain.ReadPixel(x, y)) << player << "/" << npc << " at " << x << ", " << y;
+    }
 }
 
 TEST_F(FrameCompositionTest, NothingOfTheWorldWhileAMapIsAwaited) {
