@@ -1,6 +1,5 @@
 #include "panels/FrmDuo.h"
 
-#include "widgets/caption_look.h"
 
 #include "panels/frmQuorin.h"
 #include "core/sound.h"
@@ -20,7 +19,6 @@ FrmDuo::FrmDuo() : PlayerWindow("FrmDuo") {
     SetAlpha(255);
     lblduo = MakeLabel(this);
     lblduo->setObjectName("lblduo");
-    ShowLightCaption(lblduo);
     lblduo->setGeometry(TwipsToPixels(120), TwipsToPixels(150), TwipsToPixels(2700), TwipsToPixels(300));
     Label1 = MakeSpot(this, this, "Label1", 2940, 120, 540, 360, &FrmDuo::Label1_Click);
 }

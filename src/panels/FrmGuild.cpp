@@ -1,6 +1,5 @@
 #include "panels/FrmGuild.h"
 
-#include "widgets/caption_look.h"
 
 #include "panels/frmQuorin.h"
 #include "core/sound.h"
@@ -30,7 +29,6 @@ FrmGuild::FrmGuild() : PlayerWindow("FrmGuild") {
     SetAlpha(255);
     lblGuildName = MakeLabel(this);
     lblGuildName->setObjectName("lblGuildName");
-    ShowLightCaption(lblGuildName);
     lblGuildName->setGeometry(TwipsToPixels(300), TwipsToPixels(300), TwipsToPixels(4800), TwipsToPixels(300));
     ListGUILDE = MakeList(this, "ListGUILDE", 300, 720, 3000, 4200);
     guildlist = MakeList(this, "guildlist", 3360, 720, 1800, 4200);

@@ -1,6 +1,5 @@
 #include "panels/FrmGuildCreation.h"
 
-#include "widgets/caption_look.h"
 
 #include "core/sheets.h"
 #include "core/sound.h"
@@ -39,7 +38,6 @@ FrmGuildCreation::FrmGuildCreation() : PlayerWindow("FrmGuildCreation") {
     picGuild->setGeometry(TwipsToPixels(3300), TwipsToPixels(1140), 32, 32);
     GuildCount = MakeLabel(this);
     GuildCount->setObjectName("GuildCount");
-    ShowLightCaption(GuildCount);
     GuildCount->setGeometry(TwipsToPixels(3300), TwipsToPixels(1740), TwipsToPixels(600), TwipsToPixels(255));
     Label2 = MakeSpot(this, this, "Label2", 300, 2520, 1800, 420, &FrmGuildCreation::Label2_Click);
     Label3 = MakeSpot(this, this, "Label3", 4080, 60, 360, 360, &FrmGuildCreation::Label3_Click);

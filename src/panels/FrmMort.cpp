@@ -1,6 +1,5 @@
 #include "panels/FrmMort.h"
 
-#include "widgets/caption_look.h"
 
 #include "panels/frmQuorin.h"
 #include "platform/numbers.h"
@@ -22,7 +21,6 @@ FrmMort::FrmMort() : PlayerWindow("FrmMort") {
     SetAlpha(255);
     TimeRespaw = MakeLabel(this, kCountdownStart);
     TimeRespaw->setObjectName("TimeRespaw");
-    ShowLightCaption(TimeRespaw);
     TimeRespaw->setAlignment(Qt::AlignCenter);
     TimeRespaw->setGeometry(TwipsToPixels(1800), TwipsToPixels(600), TwipsToPixels(900), TwipsToPixels(450));
     TimeRespawn = new QTimer(this);

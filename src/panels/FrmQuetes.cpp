@@ -1,6 +1,5 @@
 #include "panels/FrmQuetes.h"
 
-#include "widgets/caption_look.h"
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
@@ -78,7 +77,6 @@ FrmQuetes::FrmQuetes() : PlayerWindow("FrmQuetes") {
     picfaces->setObjectName("picfaces");
     picfaces->setGeometry(170, 40, 96, 96);
     lblquete = Caption(this, "lblquete", kNoQuest, QRect(170, 140, 220, 20));
-    ShowLightCaption(lblquete);
     quetetxt = MakeTextBox(this);
     quetetxt->setObjectName("quetetxt");
     quetetxt->setGeometry(170, 165, 220, 130);

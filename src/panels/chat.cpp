@@ -1,6 +1,5 @@
 #include "panels/chat.h"
 
-#include "widgets/caption_look.h"
 
 #include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
@@ -47,7 +46,6 @@ ClickLabel* MakeClickLabel(QWidget* parent, const char* name, QRect pixels, std:
     label->setText(ToQString(caption));
     label->setGeometry(pixels);
     label->setCursor(Qt::PointingHandCursor);
-    ShowLightCaption(label);
     return label;
 }
 

@@ -50,14 +50,12 @@ int TwipsPerPixelOf(double dotsPerInch) {
     return static_cast<int>(std::lround(1440.0 / dotsPerInch));
 }
 
-// The captions of the main window sit on its dark frame and on the dark answer boxes.
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect pixels) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setText(ToQString(caption));
     label->setGeometry(pixels);
-    ShowLightCaption(label);
     return label;
 }
 
@@ -140,6 +138,9 @@ frmQuorin::frmQuorin() : PlayerWindow("frmQuorin") {
     Label5 = MakeLabel(Picture1, "Label5", "_", QRect(4, 4, 20, 20));
     Label20mimn = MakeLabel(Picture1, "Label20mimn", "_", QRect(TwipsToPixels(9960), 4, 20, 20));
     menu_quit = MakeLabel(Picture1, "menu_quit", "X", QRect(TwipsToPixels(10280), 4, 20, 20));
+    // The title and the minimise and close captions sit on the window's dark frame.
+    for (QLabel* caption : {lblGameName, Label5, Label20mimn, menu_quit})
+        ShowLightCaption(caption);
     // The designer's pictures of its boxes (the invitations, the quest offer, the quest clock), from
     // the program folder's Forms/frmQuorin when it has them.
     ApplyFormPictures(this);

@@ -1,6 +1,5 @@
 #include "panels/frmTrade.h"
 
-#include "widgets/caption_look.h"
 
 #include "panels/frmQuorin.h"
 #include "core/player_table.h"
@@ -71,11 +70,9 @@ frmTrade::frmTrade() : PlayerWindow("frmTrade") {
     shpSelect->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblTradeFor = MakeLabel(this);
     lblTradeFor->setObjectName("lblTradeFor");
-    ShowLightCaption(lblTradeFor);
     lblTradeFor->setGeometry(kGridLeft + 40, kGridTop + 6 * kPitch + 16, 200, 18);
     lblQuantity = MakeLabel(this);
     lblQuantity->setObjectName("lblQuantity");
-    ShowLightCaption(lblQuantity);
     lblQuantity->setGeometry(kGridLeft + 40, kGridTop + 6 * kPitch + 34, 200, 18);
     lblDeal = Caption(this, "lblDeal", 5400, 4200, 1200);
     Label1 = Caption(this, "Label1", 6720, 90, 300);

@@ -93,12 +93,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -383,13 +385,8 @@ Open IconOpens(ClickLabel* Menuico::*icon, const char* window) {
     };
 }
 
-// An item record whose name shows in white (field 23, the name's colour), as the game's items do.
 std::string Item(int number, std::string_view name, int picture, int type) {
-    std::string script = ItemScript(number, name, picture, type);
-    size_t at = 0;
-    for (int field = 0; field < 23; ++field)
-        at = script.find('|', at) + 1;
-    return script.substr(0, at) + "16777215" + script.substr(script.find('|', at));
+    return ItemScript(number, name, picture, type);
 }
 
 const std::string kItems = Item(1, "Tavos", 1, 11) + Item(3, "Potion bleue", 3, 6) + Item(7, "Epee", 7, 1);
@@ -511,7 +508,20 @@ const Row kRows[] = {
     {"FrmOptions", Row::InGame, KeyOpens(Qt::Key_O, "FrmOptions")},
     {"gestiontouchesS", Row::InGame, Shows(&KeyConfigurationWindow)},
     {"Amy", Row::InGame, Message("listevide|$", [] { return Shown("Amy"); })},
-    {"AmiMenu", Row::InGame, Shows(&FriendMenu)},
+    {"AmiMenu", Row::InGame,
+     [](PlayerSession& s) {
+         // A click on another player of the player list.
+         s.ServerSends("onlinelist|2|Yann|x|Chloe|y|$");
+         PlayerListWindow().Open(&MainGameWindow());
+         s.PassFor(50);
+         QListWidget* list = PlayerListWindow().lstOnline;
+         const QList<QListWidgetItem*> found = list->findItems("Chloe", Qt::MatchExactly);
+         if (found.isEmpty()) return static_cast<QWidget*>(nullptr);
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           list->visualItemRect(found.front()).center());
+         s.PassFor(50);
+         return Shown("AmiMenu");
+     }},
     {"listjoueur", Row::InGame,
      [](PlayerSession& s) {
          s.ServerSends("onlinelist|2|Yann|x|Chloe|y|$");
@@ -689,6 +699,7 @@ const Row kRows[] = {
 // The files a complete program folder may lack: the game asks for them and does without.
 const std::map<std::string, std::string> kOptionalFiles = {
     {"Config/Scrambler.ini", "without it the scrambler uses its own key"},
+    {"Music/mainmenu.mp3", "the login music: a missing music file plays nothing, and the folder may ship none"},
     {"Music/Aucune", "a map whose music is \"Aucune\" has none: starting it changes nothing"},
     {"SFX/Aucun", "\"Aucun\", the first entry of the sound lists, names no sound: choosing it plays nothing"},
 };
