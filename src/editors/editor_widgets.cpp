@@ -138,6 +138,8 @@ void ShowEditorWindow(QWidget* window, Placement placement) {
         area = screen->availableGeometry();
     if (!area.isNull()) window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     window->show();
+    // Centred on a game window smaller than itself, an editor would put its title bar out of reach.
+    FitOnScreen(window);
     window->raise();
 }
 

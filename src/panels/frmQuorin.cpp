@@ -462,7 +462,7 @@ void frmQuorin::HidePanelsOnEscape() {
     for (std::string_view name : {"chat", "listjoueur", "FraInfo", "FrmInv", "InvDesc", "FrmOptions", "frmCarte",
                                   "FrmQuetes", "Amy"})
         if (QWidget* w = LoadedWindow(name)) w->hide();
-    Shape1->hide();
+    LeaveChatMode();
     if (QWidget* w = LoadedWindow("gestiontouchesS")) w->hide();
 }
 
@@ -513,6 +513,21 @@ bool frmQuorin::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonPress) txtMyTextBox_MouseDown();
         return false;
     }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) {
+        // A press on one of the window's own controls (an answer box, the quest clock, a caption of
+        // the frame) is that control's alone: it neither reaches the game view under it nor starts
+        // the frame's drag. A caption acts when the left button that pressed it is let go over it.
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (ControlAt(watched)) {
+            if (type == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) pressedControl_ = watched;
+            if (type != QEvent::MouseButtonRelease || e->button() != Qt::LeftButton) return true;
+            const bool pressedHere = pressedControl_ == watched;
+            pressedControl_ = nullptr;
+            auto* widget = static_cast<QWidget*>(watched);
+            if (pressedHere && widget->rect().contains(e->position().toPoint())) ClickControl(watched);
+            return true;
+        }
+    }
     if (watched == picScreen && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
         auto* e = static_cast<QMouseEvent*>(event);
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(e->button()) : e->buttons();
@@ -536,32 +551,44 @@ bool frmQuorin::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (type == QEvent::MouseMove) {
-            Picture1_MouseMove(qRound(e->position().x()), qRound(e->position().y()));
+            // A move with no button held ends a drag whose release went elsewhere.
+            if (e->buttons() == Qt::NoButton)
+                Picture1_MouseUp();
+            else
+                Picture1_MouseMove(qRound(e->position().x()), qRound(e->position().y()));
             return true;
         }
-        if (type == QEvent::MouseButtonRelease) {
-            Picture1_MouseUp();
-            return true;
-        }
-        return false;
-    }
-    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        using Click = void (frmQuorin::*)();
-        const std::pair<QObject*, Click> clicks[] = {
-            {menu_quit, &frmQuorin::menu_quit_Click}, {Label1, &frmQuorin::Label1_Click},
-            {Label4, &frmQuorin::Label4_Click},       {Label2, &frmQuorin::Label2_Click},
-            {Label6, &frmQuorin::Label6_Click},       {Label11yes, &frmQuorin::Label11yes_Click},
-            {Label20no, &frmQuorin::Label20no_Click}, {Label5, &frmQuorin::Minimise_Click},
-            {Label20mimn, &frmQuorin::Minimise_Click},
-        };
-        for (const auto& [object, click] : clicks) {
-            if (watched == object) {
-                (this->*click)();
-                return true;
-            }
-        }
+        Picture1_MouseUp();
+        return true;
     }
     return false;
+}
+
+// The control of the window that owns presses at `watched`: an answer box or the quest clock
+// (any of their labels), or one of the frame's captions; nullptr for the view, the frame and the
+// chat line, which handle their own presses.
+QObject* frmQuorin::ControlAt(QObject* watched) const {
+    for (QObject* o = watched; o && o != picScreen && o != Picture1; o = o->parent()) {
+        for (QObject* control : {static_cast<QObject*>(PicQueteOuiNon), static_cast<QObject*>(PicDUO),
+                                 static_cast<QObject*>(PicAddGuild), static_cast<QObject*>(tmpsquete),
+                                 static_cast<QObject*>(menu_quit), static_cast<QObject*>(Label5),
+                                 static_cast<QObject*>(Label20mimn)})
+            if (o == control) return control;
+    }
+    return nullptr;
+}
+
+void frmQuorin::ClickControl(QObject* label) {
+    using Click = void (frmQuorin::*)();
+    const std::pair<QObject*, Click> clicks[] = {
+        {menu_quit, &frmQuorin::menu_quit_Click}, {Label1, &frmQuorin::Label1_Click},
+        {Label4, &frmQuorin::Label4_Click},       {Label2, &frmQuorin::Label2_Click},
+        {Label6, &frmQuorin::Label6_Click},       {Label11yes, &frmQuorin::Label11yes_Click},
+        {Label20no, &frmQuorin::Label20no_Click}, {Label5, &frmQuorin::Minimise_Click},
+        {Label20mimn, &frmQuorin::Minimise_Click},
+    };
+    for (const auto& [object, click] : clicks)
+        if (label == object) (this->*click)();
 }
 
 frmQuorin& MainGameWindow() {

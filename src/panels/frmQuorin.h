@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
@@ -69,6 +70,9 @@ public:
     void txtMyTextBox_KeyDown(int keyCode);
     void txtMyTextBox_MouseDown();
     void ActivateChatLine();
+    // The end of chat mode by a press on the view or Escape: the line and its frame hidden, the
+    // half-typed text discarded.
+    void LeaveChatMode();
 
     // The game view's mouse (buttons 1 left, 2 right; view pixels).
     void picScreen_MouseDown(int button, int shift, float x, float y);
@@ -201,6 +205,10 @@ protected:
 
 private:
     bool PreviewKey(QObject* watched, QKeyEvent* event);
+    QObject* ControlAt(QObject* watched) const;
+    void ClickControl(QObject* label);
+    // The label the left button went down on, until it is let go.
+    QPointer<QObject> pressedControl_;
     int screenshotCounter_ = 0;
     bool inPreview_ = false;
 };
