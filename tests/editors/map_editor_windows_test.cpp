@@ -75,6 +75,8 @@ protected:
 };
 
 TEST_F(MapEditorWindows, OpeningShowsTheEditorInLayerModeAroundTheMainWindowAndAsksForTheMapList) {
+    // A main window small enough that the three windows around it fit on the test's screen.
+    MainGameWindow().setGeometry(172, 60, 150, 120);
     OpenMapEditor();
     EXPECT_TRUE(MapEditing);
     EXPECT_TRUE(LayerMode);
