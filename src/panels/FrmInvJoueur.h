@@ -3,6 +3,7 @@
 // The administration message fills FrmInvJoueurLabels; showing the window puts them on its labels.
 #pragma once
 
+#include "panels/item_boxes.h"
 #include "panels/player_window.h"
 #include "platform/surface_view.h"
 
@@ -32,6 +33,8 @@ public:
     QLabel* lblmagi = nullptr;
     QLabel* lblspeed = nullptr;
     QLabel* lblTavos = nullptr;
+    // The window has no frame: this caption at its top right closes it.
+    ActionLabel* lblFermer = nullptr;
 };
 
 FrmInvJoueur& OtherInventoryWindow();
