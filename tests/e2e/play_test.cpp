@@ -174,6 +174,7 @@ void Drag(QWidget* surface, QPoint from, QPoint delta) {
     QApplication::sendEvent(surface, &release);
 }
 
+
 // --- checks ---
 
 std::string TextOf(const QLabel* label) {
@@ -331,6 +332,47 @@ void ShowEscapePanels(PlayerSession& s) {
 }
 
 const std::string kAdminData = "playerdata|1|Yann|1|1|5|5|1|2|0||0|0|12|0|0|0|0|0|0|0|0|0|0|$";
+
+// --- real presses: the left button pressed and let go at a control's place, through the window system ---
+
+Act PressOn(std::function<QWidget*()> control, std::optional<QPoint> local = {}) {
+    return [control, local](PlayerSession&) { PlayerSession::ClickAt(control(), local); };
+}
+
+frmQuorin& Main() {
+    return MainGameWindow();
+}
+
+// A panel that a press on the game view hides, shown: a press that reaches the view under a control
+// shows itself by hiding it.
+Act WithPlayerList(Act then) {
+    return [then](PlayerSession& s) {
+        then(s);
+        PlayerListWindow().show();
+    };
+}
+
+// The bottom row of a slot's pixels, where the captions under the grid used to reach.
+constexpr QPoint kSlotBottom(16, 31);
+
+// The inventory open, with `script` (the items and one filled slot) received.
+Act InventoryWith(std::string script) {
+    return [script](PlayerSession& s) {
+        s.ServerSends(kItems + script);
+        Key(Qt::Key_I)(s);
+    };
+}
+
+// The quest offer on screen, its text typed out.
+void OfferTheQuest(PlayerSession& s) {
+    s.ServerSends(QuestScript());
+    s.ServerSends("quetecour|1|$");
+    s.PassUntil([] { return PlainText(NpcTextWindow().TxtQ2) == "Chasse les loups, Yann."; });
+    // The box to answer is not under the text window, which stands over the view.
+    const QWidget* box = MainGameWindow().PicQueteOuiNon;
+    EXPECT_FALSE(NpcTextWindow().geometry().intersects(QRect(box->mapToGlobal(QPoint()), box->size())));
+}
+
 
 const Case kCases[] = {
     // The configurable keys of the sample folder: I, S, O, Ctrl, Shift, T, W, H, G, Q, A, Z.
@@ -929,6 +971,149 @@ const Case kCases[] = {
      Both(Server(SpellScript(3, "Boule de feu")), Server("spells|1|3|$")), Server("spells|0|$"), {}, {"Spellmenu"}, "",
      {"MENU_Fermer.wav"},
      [](PlayerSession&) { EXPECT_EQ(Lines(SpellMenuWindow().lstSpells), std::vector<std::string>{"1 : Boule de feu"}); }},
+
+    // Real presses on the main window's controls: each reaches its control only (no "search", the
+    // player list that a press on the view hides stays), and starts no drag of the window.
+    {"PressDuoOui_AcceptsTheDuo", nullptr, WithPlayerList(Server("duo|Chloe|$")), PressOn([] { return Main().Label2; }),
+     {"listjoueur"}, {}, "duooui|Chloe|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_FALSE(Main().PicDUO->isVisible());
+         EXPECT_EQ(Main().DragImg, 0);
+     }},
+    {"PressDuoNon_RefusesTheDuo", nullptr, WithPlayerList(Server("duo|Chloe|$")), PressOn([] { return Main().Label6; }),
+     {"listjoueur"}, {}, "duonon|Chloe|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) { EXPECT_FALSE(Main().PicDUO->isVisible()); }},
+    {"PressGuildOui_JoinsTheGuild", nullptr, WithPlayerList(Server("demandedeguild|Chloe|$")),
+     PressOn([] { return Main().Label11yes; }), {"listjoueur"}, {}, "addok|Chloe|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) { EXPECT_FALSE(Main().PicAddGuild->isVisible()); }},
+    {"PressGuildNon_DeclinesTheGuild", nullptr, WithPlayerList(Server("demandedeguild|Chloe|$")),
+     PressOn([] { return Main().Label20no; }), {"listjoueur"}, {}, "adddecline|Chloe|$", {"MENU_Fermer.wav"},
+     [](PlayerSession&) { EXPECT_FALSE(Main().PicAddGuild->isVisible()); }},
+    {"PressQuestOui_AcceptsTheQuest", nullptr, WithPlayerList(OfferTheQuest), PressOn([] { return Main().Label1; }),
+     {"listjoueur"}, {"FrmtxtQ"}, "DEMAREQUETE|1|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_FALSE(Main().PicQueteOuiNon->isVisible());
+         EXPECT_TRUE(Main().tmpsquete->isVisible());
+     }},
+    {"PressQuestNon_RefusesTheQuest", nullptr, WithPlayerList(OfferTheQuest), PressOn([] { return Main().Label4; }),
+     {"listjoueur"}, {"FrmtxtQ"}, "DEMAREQUETE|0|$", {"MENU_Fermer.wav"},
+     [](PlayerSession&) {
+         EXPECT_FALSE(Main().PicQueteOuiNon->isVisible());
+         EXPECT_EQ(Characters[LocalSlot].QuestNum, 0);
+     }},
+    {"PressQuestClock_DoesNothing", nullptr, WithPlayerList(Server("tempsquete|125|$")),
+     PressOn([] { return Main().seconde; }), {"listjoueur"}, {}, "", {},
+     [](PlayerSession&) {
+         EXPECT_TRUE(Main().tmpsquete->isVisible());
+         EXPECT_EQ(Main().DragImg, 0);
+     }},
+    // "_" minimises; the window does not follow the mouse afterwards.
+    {"PressMinimise_MinimisesWithoutADrag", nullptr, {},
+     [](PlayerSession&) {
+         frmQuorin& main = Main();
+         const QPoint before = main.pos();
+         PlayerSession::ClickAt(main.Label5);
+         EXPECT_TRUE(main.isMinimized());
+         EXPECT_EQ(main.DragImg, 0);
+         PlayerSession::MoveTo(main.Picture1, QPoint(300, 12));
+         EXPECT_EQ(main.pos(), before);
+         main.showNormal();
+         PlayerSession::ClickAt(main.Label20mimn);
+         EXPECT_TRUE(main.isMinimized());
+         EXPECT_EQ(main.DragImg, 0);
+         main.showNormal();
+     },
+     {}, {}, "", {}},
+    // The frame drags the window and the visible windows with it; the drag ends with its button.
+    {"DragMainWindow_CarriesTheHud", nullptr, {},
+     [](PlayerSession&) {
+         frmQuorin& main = Main();
+         const QPoint from(200, 12), main0 = main.pos(), hud0 = PlayerHudWindow().pos();
+         PlayerSession::PressAt(main.Picture1, from);
+         PlayerSession::MoveTo(main.Picture1, from + QPoint(30, 20));
+         // The window came along: the mouse, where it was let go, is again over the point grabbed.
+         PlayerSession::ReleaseAt(main.Picture1, from);
+         EXPECT_EQ(main.pos(), main0 + QPoint(30, 20));
+         EXPECT_EQ(PlayerHudWindow().pos(), hud0 + QPoint(30, 20));
+         PlayerSession::MoveTo(main.Picture1, from + QPoint(30, 20));
+         EXPECT_EQ(main.pos(), main0 + QPoint(30, 20));
+     },
+     {"FrmPlayer"}, {}, "", {}},
+    // A release with no press on an answer, a press and release on the frame alone: nothing.
+    {"ReleaseWithoutPress_DoesNothing", nullptr, Server("duo|Chloe|$"),
+     [](PlayerSession&) {
+         PlayerSession::ReleaseAt(Main().Label2);
+         const QPoint at = Main().pos();
+         PlayerSession::ClickAt(Main().Picture1, QPoint(200, 12));
+         EXPECT_EQ(Main().pos(), at);
+     },
+     {}, {}, "", {}, [](PlayerSession&) { EXPECT_TRUE(Main().PicDUO->isVisible()); }},
+    // A press on the view leaves chat mode and discards the half-typed line; Enter then picks up.
+    {"PressView_ThenEnterPicksUp", nullptr,
+     [](PlayerSession& s) {
+         Key(Qt::Key_Space)(s);
+         QTest::keyClicks(Main().txtMyTextBox, "sal");
+     },
+     [](PlayerSession& s) {
+         PlayerSession::ClickAt(Main().picScreen, QPoint(100, 100));
+         s.PassFor(50);
+         Key(Qt::Key_Return)(s);
+     },
+     {"chat"}, {}, "search|3|3|$mapgetitem|$", {},
+     [](PlayerSession&) {
+         EXPECT_FALSE(Main().txtMyTextBox->isVisible());
+         EXPECT_EQ(FromQString(Main().txtMyTextBox->text()), "");
+     }},
+    // Every slot takes a press on its last row of pixels; the captions under the grid act on the slot
+    // pressed last.
+    {"PressInventory_EverySlotSelectsItself", nullptr, InventoryWith(InventoryScript(20, 3, 2)),
+     [](PlayerSession&) {
+         FrmInv& inv = InventoryWindow();
+         for (int i = 0; i < 24; ++i) {
+             PlayerSession::ClickAt(inv.picInv[i], kSlotBottom);
+             EXPECT_EQ(SelectedInvSlot, i + 1);
+             PlayerSession::ClickAt(inv.picInv[i], QPoint(16, 0));
+             EXPECT_EQ(SelectedInvSlot, i + 1);
+         }
+     },
+     {"FrmInv"}, {}, "", {}},
+    {"PressInventoryUse_UsesTheSlotPressed", nullptr, InventoryWith(InventoryScript(20, 3, 2)),
+     [](PlayerSession&) {
+         PlayerSession::ClickAt(InventoryWindow().picInv[19], kSlotBottom);
+         PlayerSession::ClickAt(InventoryWindow().lblUseItem);
+     },
+     {"FrmInv"}, {}, "USEITEM|20|$", {"MENU_Valider.wav"}},
+    {"PressInventoryDrop_DropsTheSlotPressed", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
+     [](PlayerSession&) {
+         PlayerSession::ClickAt(InventoryWindow().picInv[20], kSlotBottom);
+         PlayerSession::ClickAt(InventoryWindow().lblDropItem);
+     },
+     {"FrmInv"}, {}, "MAPDROPITEM|21|0|$", {}},
+    {"PressInventorySell_OutsideASaleZone", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
+     [](PlayerSession&) {
+         PlayerSession::ClickAt(InventoryWindow().picInv[20], kSlotBottom);
+         PlayerSession::ClickAt(InventoryWindow().Label2);
+     },
+     {"FrmInv"}, {}, "", {"MENU_Valider.wav"}, Bubble("Tu n'es pas dans une Zone de vente !")},
+    {"PressInventoryClose_HidesItAndItsTooltip", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
+     [](PlayerSession&) {
+         PlayerSession::MoveTo(InventoryWindow().picInv[20], kSlotBottom);
+         PlayerSession::ClickAt(InventoryWindow().Label1);
+     },
+     {}, {"FrmInv", "InvDesc"}, "", {"MENU_Fermer.wav"}},
+    // The inventory unloaded while the button is down on its drop caption: the release does nothing.
+    {"PressInventory_UnloadedUnderTheButton", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
+     [](PlayerSession&) {
+         FrmInv& inv = InventoryWindow();
+         PlayerSession::ClickAt(inv.picInv[20]);
+         PlayerSession::PressAt(inv.lblDropItem);
+         const QPoint at = inv.lblDropItem->mapToGlobal(inv.lblDropItem->rect().center());
+         UnloadInventoryWindow();
+         // The button comes up over what is now under the mouse: the main window.
+         PlayerSession::ReleaseAt(Main().Picture1, Main().Picture1->mapFromGlobal(at));
+         EXPECT_EQ(LoadedInventoryWindow(), nullptr);
+     },
+     {}, {"FrmInv"}, "", {}},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
