@@ -234,6 +234,8 @@ void UnloadInventoryWindow() {
 bool ToggleInventoryWindow() {
     FrmInv& inv = InventoryWindow();
     if (inv.isVisible()) {
+        // The tooltip of a slot goes with the inventory, as it does with its close caption.
+        HideItemTooltip();
         inv.hide();
         return false;
     }

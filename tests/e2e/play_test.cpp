@@ -363,6 +363,12 @@ Act InventoryWith(std::string script) {
     };
 }
 
+// The mouse over the inventory's slot 21: its tooltip shows.
+void HoverSlot21(PlayerSession&) {
+    PlayerSession::MoveTo(InventoryWindow().picInv[20], kSlotBottom);
+    EXPECT_TRUE(Shown("InvDesc"));
+}
+
 // The quest offer on screen, its text typed out.
 void OfferTheQuest(PlayerSession& s) {
     s.ServerSends(QuestScript());
@@ -1095,12 +1101,10 @@ const Case kCases[] = {
          PlayerSession::ClickAt(InventoryWindow().Label2);
      },
      {"FrmInv"}, {}, "", {"MENU_Valider.wav"}, Bubble("Tu n'es pas dans une Zone de vente !")},
-    {"PressInventoryClose_HidesItAndItsTooltip", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
-     [](PlayerSession&) {
-         PlayerSession::MoveTo(InventoryWindow().picInv[20], kSlotBottom);
-         PlayerSession::ClickAt(InventoryWindow().Label1);
-     },
-     {}, {"FrmInv", "InvDesc"}, "", {"MENU_Fermer.wav"}},
+    {"PressInventoryClose_HidesItAndItsTooltip", nullptr, Both(InventoryWith(InventoryScript(21, 7, 1)), HoverSlot21),
+     PressOn([] { return InventoryWindow().Label1; }), {}, {"FrmInv", "InvDesc"}, "", {"MENU_Fermer.wav"}},
+    {"KeyI_HidesTheTooltipWithTheInventory", nullptr, Both(InventoryWith(InventoryScript(21, 7, 1)), HoverSlot21),
+     Key(Qt::Key_I), {}, {"FrmInv", "InvDesc"}, "", {"MENU_Fermer.wav"}},
     // The inventory unloaded while the button is down on its drop caption: the release does nothing.
     {"PressInventory_UnloadedUnderTheButton", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
      [](PlayerSession&) {
