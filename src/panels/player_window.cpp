@@ -239,7 +239,11 @@ void KeepOnScreen(QWidget* window) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect s = screen->geometry();
-    if (window->x() > s.width() || window->y() > s.height()) window->move(s.width() / 2, s.height() / 2);
+    if (window->x() > s.width() || window->y() > s.height()) {
+        window->move(s.width() / 2, s.height() / 2);
+        // On a screen too small for the window there, it comes in as far as needed to show whole.
+        FitOnScreen(window);
+    }
 }
 
 } // namespace client

@@ -72,7 +72,8 @@ void ClearSkinCache();
 QWidget* LoadedWindow(std::string_view name);
 
 // After a drag of the shop, VIP and tournament windows: a window whose top-left corner left the
-// screen comes back with it at the screen's centre.
+// screen comes back with it at the screen's centre (nearer its top-left corner when the window
+// would not be whole on the screen there).
 void KeepOnScreen(QWidget* window);
 
 // Moves `window` the least so that it lies whole within the screen's area for windows (the task

@@ -468,7 +468,9 @@ const Case kCases[] = {
          const QRect screen = QGuiApplication::primaryScreen()->geometry();
          Drag(&vip, QPoint(10, 10), QPoint(screen.width() + 50, 0));
          s.PassFor(50);
-         EXPECT_EQ(vip.pos(), QPoint(screen.width() / 2, screen.height() / 2));
+         // Its corner at the screen's centre, or as near as the window, shown whole, allows.
+         EXPECT_EQ(vip.pos(), QPoint(std::min(screen.width() / 2, screen.width() - vip.width()),
+                                     std::min(screen.height() / 2, screen.height() - vip.height())));
      },
      {"frmVIP"}, {}, "", {}},
     {"KeyEscape_AsAdministrator", nullptr, Server(kAdminData), Key(Qt::Key_Escape), {}, {},
@@ -1157,6 +1159,15 @@ TEST_P(PlayedCase, AsThePlayerSeesIt) {
         EXPECT_EQ(s.SoundsSinceMark(), c.sounds);
         if (c.check) c.check(s);
         EXPECT_TRUE(s.dialogs.shown.empty()) << s.dialogs.shown.front().text;
+        // Every window shown lies whole on the screen (one larger than the screen, its corner).
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->isMinimized()) continue;
+            const QRect r = w->frameGeometry();
+            const bool fits = r.width() <= screen.width() && r.height() <= screen.height();
+            EXPECT_TRUE(fits ? screen.contains(r) : screen.contains(r.topLeft()))
+                << FromQString(w->objectName()) << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        }
     });
     ASSERT_TRUE(played) << session.failure;
 }
