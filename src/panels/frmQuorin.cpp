@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace client {
@@ -107,14 +108,14 @@ frmQuorin::frmQuorin() : PlayerWindow("frmQuorin") {
     txtMyTextBox->setGeometry(4, 420, 696, 20);
     txtMyTextBox->hide();
 
-    PicQueteOuiNon = MakeBox(picScreen, "PicQueteOuiNon", QRect(252, 300, 200, 40), false);
+    PicQueteOuiNon = MakeBox(picScreen, "PicQueteOuiNon", QRect(252, kAnswerBoxTop, 200, 40), false);
     Label1 = MakeLabel(PicQueteOuiNon, "Label1", "Oui", QRect(20, 10, 60, 20));
     Label4 = MakeLabel(PicQueteOuiNon, "Label4", "Non", QRect(120, 10, 60, 20));
-    PicDUO = MakeBox(picScreen, "PicDUO", QRect(252, 300, 200, 60), false);
+    PicDUO = MakeBox(picScreen, "PicDUO", QRect(252, kAnswerBoxTop, 200, 60), false);
     lblduo = MakeLabel(PicDUO, "lblduo", "", QRect(10, 5, 180, 20));
     Label2 = MakeLabel(PicDUO, "Label2", "Oui", QRect(20, 32, 60, 20));
     Label6 = MakeLabel(PicDUO, "Label6", "Non", QRect(120, 32, 60, 20));
-    PicAddGuild = MakeBox(picScreen, "PicAddGuild", QRect(252, 300, 200, 60), false);
+    PicAddGuild = MakeBox(picScreen, "PicAddGuild", QRect(252, kAnswerBoxTop, 200, 60), false);
     lblnameG = MakeLabel(PicAddGuild, "lblnameG", "", QRect(10, 5, 180, 20));
     Label11yes = MakeLabel(PicAddGuild, "Label11yes", "Oui", QRect(20, 32, 60, 20));
     Label20no = MakeLabel(PicAddGuild, "Label20no", "Non", QRect(120, 32, 60, 20));
@@ -306,6 +307,22 @@ void frmQuorin::Label20no_Click() {
     PicAddGuild->hide();
     PlaySfx("MENU_Fermer.wav");
     SendMessage("adddecline", {TrimmedCaption(lblnameG)});
+}
+
+void frmQuorin::ShowAnswerBox(QWidget* box) {
+    QWidget* parent = box->parentWidget();
+    int top = kAnswerBoxTop;
+    // Moving above one window may bring the box onto the other: twice over settles it.
+    for (int round = 0; round < 2; ++round)
+        for (std::string_view name : {"FrmtxtQ", "chat"}) {
+            const QWidget* w = LoadedWindow(name);
+            if (!w || !w->isVisible()) continue;
+            const QRect over(parent->mapFromGlobal(w->geometry().topLeft()), w->size());
+            if (over.intersects(QRect(box->x(), top, box->width(), box->height())))
+                top = over.top() - box->height() - 4;
+        }
+    box->move(box->x(), std::max(0, top));
+    box->show();
 }
 
 void frmQuorin::Minimise_Click() {

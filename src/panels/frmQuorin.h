@@ -86,6 +86,10 @@ public:
     void Label11yes_Click(); // join the guild
     void Label20no_Click();  // decline the guild
     void Minimise_Click();   // Label5 and Label20mimn
+    // Shows an answer box of the view (quest, duo, guild) at its left, moved up as far as needed to
+    // stand clear of the floating windows over the view (the text window, the chat window), so that
+    // it can be seen and pressed.
+    void ShowAnswerBox(QWidget* box);
 
     // The timers' ticks.
     void quetetimersec_Timer();
@@ -137,6 +141,8 @@ public:
     // The view's left edge at rest, in pixels; the shake swings it around this place.
     static constexpr int kViewLeft = 5;
     static constexpr int kViewTop = 32;
+    // The answer boxes' top in the view, where nothing floats over them.
+    static constexpr int kAnswerBoxTop = 300;
 
     // What the play loop asks of the window.
     int ViewWidth() override;

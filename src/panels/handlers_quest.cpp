@@ -23,9 +23,6 @@
 #include "platform/error.h"
 #include "platform/text_encoding.h"
 
-#include <QWidget>
-
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -97,15 +94,8 @@ void OnQueteCour(const Message& m) {
     QWidget* offer = main.PicQueteOuiNon;
     const QWidget* view = main.picScreen;
     const int viewLeft = offer->parentWidget() == view ? 0 : view->x();
-    // The text window stands over the view's lower part: the answer box goes just above it, where
-    // it can be seen and pressed while the quest's text is shown.
-    int offerTop = offer->y();
-    if (const QWidget* text = LoadedNpcTextWindow()) {
-        const int textTop = offer->parentWidget()->mapFromGlobal(text->geometry().topLeft()).y();
-        offerTop = std::max(0, std::min(offerTop, textTop - offer->height() - 4));
-    }
-    offer->move(viewLeft + view->width() / 2 - offer->width() / 2, offerTop);
-    offer->show();
+    offer->move(viewLeft + view->width() / 2 - offer->width() / 2, offer->y());
+    main.ShowAnswerBox(offer);
 }
 
 void OnListeQuete(const Message& m) {

@@ -335,8 +335,22 @@ const std::string kAdminData = "playerdata|1|Yann|1|1|5|5|1|2|0||0|0|12|0|0|0|0|
 
 // --- real presses: the left button pressed and let go at a control's place, through the window system ---
 
+// No other window of the game lies over the control (the main window, which owns them all, is
+// under every one of them).
+void ExpectUncovered(const QWidget* control) {
+    const QRect at(control->mapToGlobal(QPoint()), control->size());
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w == control->window() || w == LoadedWindow("frmQuorin")) continue;
+        EXPECT_FALSE(w->frameGeometry().intersects(at))
+            << FromQString(control->objectName()) << " is under " << FromQString(w->objectName());
+    }
+}
+
 Act PressOn(std::function<QWidget*()> control, std::optional<QPoint> local = {}) {
-    return [control, local](PlayerSession&) { PlayerSession::ClickAt(control(), local); };
+    return [control, local](PlayerSession&) {
+        ExpectUncovered(control());
+        PlayerSession::ClickAt(control(), local);
+    };
 }
 
 frmQuorin& Main() {
@@ -374,11 +388,7 @@ void OfferTheQuest(PlayerSession& s) {
     s.ServerSends(QuestScript());
     s.ServerSends("quetecour|1|$");
     s.PassUntil([] { return PlainText(NpcTextWindow().TxtQ2) == "Chasse les loups, Yann."; });
-    // The box to answer is not under the text window, which stands over the view.
-    const QWidget* box = MainGameWindow().PicQueteOuiNon;
-    EXPECT_FALSE(NpcTextWindow().geometry().intersects(QRect(box->mapToGlobal(QPoint()), box->size())));
 }
-
 
 const Case kCases[] = {
     // The configurable keys of the sample folder: I, S, O, Ctrl, Shift, T, W, H, G, Q, A, Z.
@@ -988,6 +998,13 @@ const Case kCases[] = {
          EXPECT_FALSE(Main().PicDUO->isVisible());
          EXPECT_EQ(Main().DragImg, 0);
      }},
+    // With the chat window open over the view's lower part, the answers stand clear of it.
+    {"PressDuoOui_WithTheChatOpen", nullptr, Both(Key(Qt::Key_Space), Server("duo|Chloe|$")),
+     PressOn([] { return Main().Label2; }), {"chat"}, {}, "duooui|Chloe|$", {"MENU_Valider.wav"}},
+    {"PressGuildOui_WithTheChatOpen", nullptr, Both(Key(Qt::Key_Space), Server("demandedeguild|Chloe|$")),
+     PressOn([] { return Main().Label11yes; }), {"chat"}, {}, "addok|Chloe|$", {"MENU_Valider.wav"}},
+    {"PressQuestOui_WithTheChatOpen", nullptr, Both(Key(Qt::Key_Space), OfferTheQuest),
+     PressOn([] { return Main().Label1; }), {"chat"}, {"FrmtxtQ"}, "DEMAREQUETE|1|$", {"MENU_Valider.wav"}},
     {"PressDuoNon_RefusesTheDuo", nullptr, WithPlayerList(Server("duo|Chloe|$")), PressOn([] { return Main().Label6; }),
      {"listjoueur"}, {}, "duonon|Chloe|$", {"MENU_Valider.wav"},
      [](PlayerSession&) { EXPECT_FALSE(Main().PicDUO->isVisible()); }},
