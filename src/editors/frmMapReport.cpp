@@ -1,15 +1,15 @@
 #include "editors/frmMapReport.h"
 #include "editors/editor_trap.h"
 
-#include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "widgets/window_links.h"
+#include "platform/numbers.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "net/framing.h"
-#include "net/map_upload.h"
-#include "panels/frmInfoBulle.h"
+#include "core/map_upload.h"
+#include "core/text_windows.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 
@@ -112,7 +112,7 @@ void UnloadMapReportWindow() {
 void PlaceMapReport() {
     frmMapReport* report = LoadedMapReportWindow();
     if (!report) return;
-    const QRect main = MainGameWindow().frameGeometry();
+    const QRect main = WindowLinks().MainWindow().frameGeometry();
     report->move(main.x() - report->frameGeometry().width(),
                  main.y() + main.height() - report->frameGeometry().height());
     FitOnScreen(report);
@@ -123,7 +123,7 @@ void ShowMapReport() {
     // takes the place the editor gives it.
     const bool made = LoadedMapReportWindow() == nullptr;
     frmMapReport& w = g_window.Get();
-    QWidget* owner = &MainGameWindow();
+    QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     w.lstIndex->clear();
     for (const std::string& line : MapReportLines)
