@@ -13,6 +13,7 @@
 #include "panels/FrmHDV.h"
 #include "panels/Amy.h"
 #include "panels/FrmInv.h"
+#include "panels/FrmInvJoueur.h"
 #include "panels/InvDesc.h"
 #include "panels/FrmMenuPlayer.h"
 #include "panels/FrmPlayer.h"
@@ -1124,6 +1125,19 @@ const Case kCases[] = {
      PressOn([] { return InventoryWindow().Label1; }), {}, {"FrmInv", "InvDesc"}, "", {"MENU_Fermer.wav"}},
     {"KeyI_HidesTheTooltipWithTheInventory", nullptr, Both(InventoryWith(InventoryScript(21, 7, 1)), HoverSlot21),
      Key(Qt::Key_I), {}, {"FrmInv", "InvDesc"}, "", {"MENU_Fermer.wav"}},
+    // The other player's inventory, which an administrator opens, closes with its caption.
+    {"PressOtherInventoryClose_HidesIt", nullptr,
+     Server(kAdminData + kItems + "playerinvcible|x|1|Yann|12|5|6|7|8|4|2|0|" + [] {
+         std::string rest;
+         for (int i = 2; i <= 24; ++i)
+             rest += "0|0|0|";
+         return rest;
+     }() + "$"),
+     [](PlayerSession& s) {
+         ASSERT_TRUE(Shown("FrmInvJoueur"));
+         PressOn([] { return Window<FrmInvJoueur>("FrmInvJoueur")->lblFermer; })(s);
+     }, {}, {"FrmInvJoueur"}, "",
+     {"MENU_Fermer.wav"}},
     // The inventory unloaded while the button is down on its drop caption: the release does nothing.
     {"PressInventory_UnloadedUnderTheButton", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
      [](PlayerSession&) {
