@@ -143,11 +143,7 @@ TEST_F(MainWindow, TheCloseLabelSoundsThenShutsTheClientDown) {
     ClearIniCache();
     ASSERT_TRUE(InitSound());
     TestExitGuard exits;
-    window->show();
-    // Pressed and let go at its place, as the window system delivers it.
-    EXPECT_THROW(QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                                   window->menu_quit->mapTo(window.get(), window->menu_quit->rect().center())),
-                 ProcessExit);
+    EXPECT_THROW(window->menu_quit_Click(), ProcessExit);
     // Played while the sound was still open; then the sound is closed before the end.
     ASSERT_EQ(device.effects.size(), 1u);
     EXPECT_EQ(device.effects[0].file, "MENU_Fermer.wav");

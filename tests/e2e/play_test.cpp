@@ -1050,6 +1050,22 @@ const Case kCases[] = {
          main.showNormal();
      },
      {}, {}, "", {}},
+    // "X" keeps its press: let go elsewhere, the client goes on, the window does not follow the
+    // mouse, and nothing reaches the view. (Its release over it ends the client: that end is a
+    // throw in a test, which must not cross the toolkit's event delivery, so the close itself is
+    // tried through its handler in the main window's own tests.)
+    {"PressClose_LetGoElsewhere_DoesNothing", nullptr, WithPlayerList([](PlayerSession&) {}),
+     [](PlayerSession&) {
+         frmQuorin& main = Main();
+         const QPoint at = main.pos();
+         ExpectUncovered(main.menu_quit);
+         PlayerSession::PressAt(main.menu_quit);
+         PlayerSession::MoveTo(main.Picture1, QPoint(200, 12));
+         PlayerSession::ReleaseAt(main.Picture1, QPoint(200, 12));
+         EXPECT_EQ(main.pos(), at);
+         EXPECT_EQ(main.DragImg, 0);
+     },
+     {"listjoueur", "frmQuorin"}, {}, "", {}},
     // The frame drags the window and the visible windows with it; the drag ends with its button.
     {"DragMainWindow_CarriesTheHud", nullptr, {},
      [](PlayerSession&) {
