@@ -257,6 +257,13 @@ Act Bubble(std::string text) {
     };
 }
 
+// A window the game gives no place of its own opens over the middle of the main window (not at the
+// screen's corner, over the HUD).
+void CentredOnTheMainWindow(const QWidget& w) {
+    const QPoint offset = w.geometry().center() - LoadedWindow("frmQuorin")->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << FromQString(w.objectName());
+}
+
 // The places the view is moved to and its paints, while it lives.
 class ViewWatch : public QObject {
 public:
@@ -402,7 +409,8 @@ const Case kCases[] = {
     {"KeyS_ShowsCharacterSheet", nullptr, {}, Key(Qt::Key_S), {"FraInfo"}, {"listjoueur"}, "", {"MENU_Valider.wav"}},
     {"KeyS_HidesCharacterSheet", nullptr, Key(Qt::Key_S), Key(Qt::Key_S), {}, {"FraInfo"}, "", {"MENU_Fermer.wav"}},
     {"KeyG_AsksForTheGuildMenu", nullptr, {}, Key(Qt::Key_G), {"FrmGuildCreation"}, {}, "ONLINELIST|$guildmenu|$",
-     {"MENU_Valider.wav"}, {}, {}, {{"guildmenu", "guildmenucreation|$"}}},
+     {"MENU_Valider.wav"}, [](PlayerSession&) { CentredOnTheMainWindow(*LoadedWindow("FrmGuildCreation")); }, {},
+     {{"guildmenu", "guildmenucreation|$"}}},
     {"KeyZ_DrinksAnEnergyPotion", nullptr, Server(kItems + InventoryScript(4, 3, 2)), Key(Qt::Key_Z), {}, {},
      "USEITEM|4|$", {}, Bubble("Tu as bus une potion d'energie.")},
     {"KeyZ_WithoutEnergyPotion", nullptr, Server(kItems + InventoryScript(4, 4, 2)), Key(Qt::Key_Z), {}, {}, "", {},
@@ -668,6 +676,7 @@ const Case kCases[] = {
          FrmCoffre& chest = ChestWindow();
          EXPECT_FALSE(SamePicture(chest.picItem[1], chest.picItem[0]));
          EXPECT_TRUE(SamePicture(chest.picItem[0], chest.picItem[19]));
+         CentredOnTheMainWindow(chest);
      }},
     {"MessageTrade_ShowsTheShop", nullptr, [](PlayerSession& s) { s.ServerSends(kItems); ShopMenuWindow().show(); },
      Server(TradeScript()), {"frmTrade", "InvDesc"}, {"boutique"}, "", {"MENU_Valider.wav"},
