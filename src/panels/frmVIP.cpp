@@ -171,9 +171,8 @@ frmVIP::frmVIP() : PlayerWindow("frmVIP") {
     }
 
     // Moving between the catalogue panels.
-    auto link = [this](QWidget* panel, const char* name, const char* caption, int left, auto action,
-                       int width = 1500) {
-        connect(MakeButton(panel, name, caption, left, 5640, width), &ClickLabel::clicked, this, action);
+    auto link = [this](QWidget* panel, const char* name, const char* caption, int left, auto action) {
+        connect(MakeButton(panel, name, caption, left, 5640, 1500), &ClickLabel::clicked, this, action);
     };
     link(Page1, "Label7", "Suivant", 5700, [this] { ShowCatalogue(Picture1); });
     link(Picture2, "Label13",
@@ -187,11 +186,12 @@ frmVIP::frmVIP() : PlayerWindow("frmVIP") {
          "dent",
          3900, [this] { ShowCatalogue(Page1); });
     link(Picture1, "Label14", "Suivant", 5700, [this] { ShowCatalogue(Picture2); });
-    // The page arrows are narrow, the next-page one right of the close caption of the first page.
-    link(Page1, "lblPageSuivante", ">", 8400, [this] { StepPage(1); }, 450);
-    link(Page2, "lblPageSuivante", ">", 8400, [this] { StepPage(1); }, 450);
-    link(Page2, "lblPagePrecedente", "<", 3900, [this] { StepPage(-1); }, 450);
-    link(Page3, "lblPagePrecedente", "<", 3900, [this] { StepPage(-1); }, 450);
+    // On the first page "Fermer" holds the right-hand place: the page arrow takes a free one, not
+    // the place of the next page's "<" (a quick second press would come straight back).
+    link(Page1, "lblPageSuivante", ">", 2100, [this] { StepPage(1); });
+    link(Page2, "lblPageSuivante", ">", 7500, [this] { StepPage(1); });
+    link(Page2, "lblPagePrecedente", "<", 3900, [this] { StepPage(-1); });
+    link(Page3, "lblPagePrecedente", "<", 3900, [this] { StepPage(-1); });
     link(Picture1, "Label6",
          "Acheter des cr\xE9"
          "dits",
@@ -204,7 +204,7 @@ frmVIP::frmVIP() : PlayerWindow("frmVIP") {
          "Acheter des cr\xE9"
          "dits",
          240, [this] { OpenCreditsPage(); });
-    link(Page1, "Label5", "Fermer", 7500, [this] { Hide_Click(); }, 900);
+    link(Page1, "Label5", "Fermer", 7500, [this] { Hide_Click(); });
     link(Picture1, "fermer", "Fermer", 7500, [this] { Hide_Click(); });
     link(Picture2, "fermervip", "Fermer", 7500, [this] { Hide_Click(); });
 
