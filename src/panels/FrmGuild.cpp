@@ -1,6 +1,5 @@
 #include "panels/FrmGuild.h"
 
-
 #include "panels/frmQuorin.h"
 #include "core/sound.h"
 #include "net/framing.h"

@@ -1,6 +1,5 @@
 #include "panels/FrmGuildCreation.h"
 
-
 #include "core/sheets.h"
 #include "core/sound.h"
 #include "net/framing.h"

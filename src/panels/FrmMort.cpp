@@ -1,6 +1,5 @@
 #include "panels/FrmMort.h"
 
-
 #include "panels/frmQuorin.h"
 #include "platform/numbers.h"
 #include "net/framing.h"

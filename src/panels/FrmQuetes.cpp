@@ -1,6 +1,5 @@
 #include "panels/FrmQuetes.h"
 
-
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "panels/frmQuorin.h"

@@ -1,6 +1,5 @@
 #include "panels/chat.h"
 
-
 #include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
 #include "core/game_text.h"

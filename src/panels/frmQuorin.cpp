@@ -27,9 +27,8 @@
 #include "platform/window_slot.h"
 #include "panels/FraInfo.h"
 #include "panels/FrmOptions.h"
-#include "widgets/form_pictures.h"
-
 #include "widgets/caption_look.h"
+#include "widgets/form_pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>

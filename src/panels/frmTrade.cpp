@@ -1,6 +1,5 @@
 #include "panels/frmTrade.h"
 
-
 #include "panels/frmQuorin.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
