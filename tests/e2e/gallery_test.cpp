@@ -276,6 +276,8 @@ Look LookAt(QWidget* window) {
         auto* label = qobject_cast<QLabel*>(control);
         if (label && label->pixmap().isNull() && label->movie() == nullptr) text = label->text();
         if (auto* button = qobject_cast<QAbstractButton*>(control)) text = button->text();
+        // Where a caption is, what a player sees of the control is its caption.
+        QRect face = seen;
         if (!text.trimmed().isEmpty()) {
             static const QStringList kSymbolFonts = {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3", "Marlett",
                                                      "Symbol"};
@@ -283,6 +285,7 @@ Look LookAt(QWidget* window) {
                 look.findings.push_back(NameOf(control) + ": drawn in the symbol font " +
                                         control->font().family().toStdString());
             const CaptionBox box = CaptionOf(control, text);
+            if (!box.text.isEmpty()) face = box.text.translated(place.topLeft()).intersected(seen);
             if (!box.fits) look.findings.push_back(NameOf(control) + ": caption wider than its control");
             const QRect behind = box.text.translated(place.topLeft()).intersected(image.rect());
             if (!behind.isEmpty()) {
@@ -306,7 +309,7 @@ Look LookAt(QWidget* window) {
                     QRect(field->mapTo(window, QPoint(0, 0)), field->size()).intersects(drawn))
                     look.findings.push_back(NameOf(control) + ": caption meets the control " + NameOf(field));
         }
-        if (Pressable(control) && control->isEnabled() && !SomethingDrawn(image, seen))
+        if (Pressable(control) && control->isEnabled() && !SomethingDrawn(image, face))
             look.findings.push_back(NameOf(control) + ": nothing drawn on a control a player presses");
     }
     return look;
