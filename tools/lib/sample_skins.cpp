@@ -333,9 +333,10 @@ bool WriteGameSkins(const fs::path& folder) {
 
     // The bag, its drop question, the empty slot, the shop menu and the shop.
     {
-            // The three actions lie under the last row of slots: their faces fill what the slots leave.
-        std::vector<SkinMark> m = {Button(16, 192, 60, 12, "Utiliser"), Button(80, 192, 60, 12, "Vendre"),
-                                   Button(144, 192, 60, 12, "Jeter"), Close(240, 6, 18, 19)};
+        // The three actions lie below the last row of slots (which ends at 192), in their captions'
+        // places.
+        std::vector<SkinMark> m = {Button(16, 195, 60, 17, "Utiliser"), Button(80, 195, 60, 17, "Vendre"),
+                                   Button(144, 195, 60, 17, "Jeter"), Close(240, 6, 18, 19)};
         AddWells(m, {16, 40}, 24, 6, 40, 40);
         skin("Themes/D/21.yrk", 264, 220, QColor(0x5A, 0x46, 0x32), "Sac", m);
     }
@@ -359,9 +360,11 @@ bool WriteGameSkins(const fs::path& folder) {
         skin("Themes/D/3.yrk", 472, 320, QColor(0x46, 0x3C, 0x32), "Boutique", m);
     }
     {
-        std::vector<SkinMark> m = {Close(433, 6, 20, 19), Name(20, 120, 300, 16, "Ton sac")};
-        AddWells(m, {20, 40}, 20, 11, 38, 38);
-        AddWells(m, {20, 140}, 24, 11, 38, 38);
+        // The chest's two rows, then the bag's three (its last row holds two slots; its name sits
+        // beside them), on the window's pitch of 40.
+        std::vector<SkinMark> m = {Close(433, 6, 20, 19), Name(104, 210, 200, 16, "Ton sac")};
+        AddWells(m, {16, 40}, 20, 11, 40, 40);
+        AddWells(m, {16, 122}, 24, 11, 40, 40);
         skin("Themes/D/5.yrk", 460, 240, QColor(0x4B, 0x3C, 0x2D), "Coffre", m);
     }
 
