@@ -16,7 +16,7 @@
 #include "core/world_map.h"
 #include "net/connection.h"
 #include "net/dispatch.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "panels/chat.h"
 #include "platform/client_application.h"
 #include "platform/host_info.h"

@@ -4,7 +4,7 @@
 #include "core/limits.h"
 #include "core/world_map.h"
 #include "net/dispatch.h"
-#include "net/map_transfer.h"
+#include "core/map_transfer.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // The 16-colour table, the game font and outlined text.
 #include "core/game_text.h"
 
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "platform/error.h"
 #include "platform/game_font.h"
 

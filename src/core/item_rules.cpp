@@ -2,7 +2,7 @@
 #include "core/item_rules.h"
 
 #include "core/fixed_text.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/world_map.h"

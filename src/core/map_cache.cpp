@@ -2,7 +2,7 @@
 #include "core/map_cache.h"
 
 #include "core/fixed_text.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 
 namespace client {

@@ -4,14 +4,14 @@
 #include "core/drawing_common.h"
 #include "core/game_panels.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/play_loop.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "core/world_map.h"
 #include "net/framing.h"
-#include "net/play_senders.h"
+#include "core/play_senders.h"
 #include "core/text_windows.h"
 
 #include <cmath>

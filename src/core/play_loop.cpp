@@ -6,7 +6,7 @@
 #include "core/game_view_windows.h"
 #include "core/map_drawing.h"
 #include "core/movement.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/sheets.h"
 #include "core/startup.h"
 #include "net/connection.h"

@@ -2,7 +2,7 @@
 #include "core/player_table.h"
 
 #include "core/fixed_text.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "platform/clock.h"
 
 namespace client {

@@ -1,6 +1,6 @@
 #include "core/scrambler.h"
 
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "platform/error.h"
 #include "platform/ini.h"
 #include "platform/paths.h"

@@ -1,6 +1,6 @@
 #include "core/sound.h"
 
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/sound_device.h"

@@ -4,10 +4,10 @@
 #include "core/limits.h"
 #include "editors/attribute_dialog.h"
 #include "editors/map_editing.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QButtonGroup>
 

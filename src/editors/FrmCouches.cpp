@@ -2,12 +2,12 @@
 #include "editors/editor_trap.h"
 
 #include "core/play_state.h"
-#include "net/map_upload.h"
+#include "core/map_upload.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QButtonGroup>
 

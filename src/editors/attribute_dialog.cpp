@@ -1,7 +1,7 @@
 #include "editors/attribute_dialog.h"
 #include "editors/editor_trap.h"
 
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "editors/frmBClass.h"
 #include "editors/frmBDir.h"
 #include "editors/frmBguilde.h"
@@ -17,7 +17,7 @@
 #include "editors/frmSound.h"
 #include "editors/frmportecode.h"
 #include "platform/text_encoding.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QFont>
 #include <QScreen>
@@ -108,7 +108,7 @@ QLabel* AttributeDialog::Caption(std::string_view text, int x, int y, int width)
 }
 
 void ShowAttributeDialog(AttributeDialog& dialog) {
-    QWidget* main = &MainGameWindow();
+    QWidget* main = &WindowLinks().MainWindow();
     if (dialog.parentWidget() != main) dialog.setParent(main, dialog.windowFlags());
     // The class-change dialog is centred on the screen, the others on their owner.
     QRect owner = main->frameGeometry();

@@ -2,14 +2,14 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "editors/frmItemEditor.h"
 #include "editors/frmShopEditor.h"
 #include "editors/frmEditArrows.h"
 #include "editors/frmEmoticonEditor.h"
 #include "editors/frmNpcEditor.h"
 #include "editors/frmSpellEditor.h"
-#include "net/admin_senders.h"
+#include "core/admin_senders.h"
 
 namespace client {
 namespace {

@@ -3,7 +3,7 @@
 // (normally one set while it is open), EditIndex (the record the last picker action chose: the
 // selected list position + 1), the list position last sent for editing per kind, the list lines of
 // a kind and the close procedures of the editors. EditorCopySource lives with the uploads
-// (net/record_upload.h). Only this module, the picker and the editor messages write the flags.
+// (core/record_upload.h). Only this module, the picker and the editor messages write the flags.
 #pragma once
 
 #include "core/game_view_mouse.h"

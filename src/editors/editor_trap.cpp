@@ -1,6 +1,6 @@
 #include "editors/editor_trap.h"
 
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 

@@ -3,7 +3,7 @@
 
 #include "editors/editor_trap.h"
 
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "platform/paths.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
@@ -126,7 +126,7 @@ void SetBarValue(QScrollBar* bar, int64_t value) {
 }
 
 void ShowEditorWindow(QWidget* window, Placement placement) {
-    QWidget* owner = LoadedMainGameWindow();
+    QWidget* owner = WindowLinks().LoadedMainWindow();
     if (window->parentWidget() != owner) {
         const Qt::WindowFlags flags = window->windowFlags();
         window->setParent(owner, flags);

@@ -6,7 +6,7 @@
 // Windows-1252.
 #pragma once
 
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,20 +1,20 @@
 #include "editors/frmCpnjmouv.h"
 #include "editors/editor_trap.h"
 
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/game_view_mouse.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "core/world_map.h"
 #include "editors/frmMapProperties.h"
 #include "editors/map_editing.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -264,7 +264,7 @@ void frmCpnjmouv::Form_Load() {
 
 void frmCpnjmouv::defxy_Click(int point) {
     if (QWidget* properties = LoadedMapPropertiesWindow()) properties->hide();
-    if (frmQuorin* q = LoadedMainGameWindow()) {
+    if (QWidget* q = WindowLinks().LoadedMainWindow()) {
         q->show();
         q->activateWindow();
     }
@@ -318,7 +318,7 @@ void frmCpnjmouv::Save_Click() {
     }
     PathPickMode = false;
     UnloadNpcMovementEditor(); // nothing of this window is used below
-    if (frmQuorin* q = LoadedMainGameWindow()) q->show();
+    if (QWidget* q = WindowLinks().LoadedMainWindow()) q->show();
     if (frmMapProperties* properties = LoadedMapPropertiesWindow()) properties->activateWindow();
 }
 

@@ -5,17 +5,17 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/game_view_mouse.h"
 #include "core/graphics_counts.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "editors/editing_exchange.h"
 #include "editors/frmIndex.h"
-#include "net/admin_senders.h"
-#include "net/record_upload.h"
+#include "core/admin_senders.h"
+#include "core/record_upload.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
@@ -401,7 +401,7 @@ void frmEditeurQuetes::defxy_Click() {
     if (QWidget* picker = LoadedIndexWindow()) picker->hide();
     QuestPickMode = true;
     hide();
-    if (frmQuorin* main = LoadedMainGameWindow()) {
+    if (QWidget* main = WindowLinks().LoadedMainWindow()) {
         main->show();
         main->activateWindow();
         main->setFocus();

@@ -7,7 +7,7 @@
 #include "core/limits.h"
 #include "core/sheets.h"
 #include "editors/editing_exchange.h"
-#include "net/record_upload.h"
+#include "core/record_upload.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"

@@ -3,12 +3,12 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "widgets/window_links.h"
+#include "platform/numbers.h"
 #include "net/framing.h"
-#include "net/login_messages.h"
-#include "net/record_upload.h"
-#include "panels/frmInfoBulle.h"
+#include "core/login_messages.h"
+#include "core/record_upload.h"
+#include "core/text_windows.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"
@@ -283,7 +283,7 @@ void frmIndex::Command1_Click() {
 
 void frmIndex::cmdCancel_Click() {
     ClearEditorModes();
-    QWidget* owner = LoadedMainGameWindow();
+    QWidget* owner = WindowLinks().LoadedMainWindow();
     UnloadIndexWindow();
     if (owner) owner->activateWindow();
 }
@@ -326,7 +326,7 @@ void UnloadIndexWindow() {
 void FillIndexList(EditorKind kind, bool restoreLastEdited) {
     const bool fresh = LoadedIndexWindow() == nullptr;
     frmIndex& w = IndexWindow();
-    QWidget* owner = &MainGameWindow();
+    QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     if (fresh) CentreOnScreen(&w);
     w.show();

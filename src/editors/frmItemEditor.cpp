@@ -7,15 +7,15 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/picture_file.h"
 #include "core/sheets.h"
 #include "core/sound.h"
 #include "editors/editing_exchange.h"
 #include "editors/editor_widgets.h"
-#include "net/record_upload.h"
+#include "core/record_upload.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
@@ -597,7 +597,7 @@ void FillItemEditor(int32_t number) {
     w.SetNameColour(r.NameColour);
     w.checkdrop->setChecked(r.NoDrop != 0);
 
-    QWidget* owner = &MainGameWindow();
+    QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     if (fresh) CentreOnScreen(&w);
     w.show();

@@ -2,7 +2,7 @@
 #include "editors/editor_trap.h"
 
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/game_view_mouse.h"
 #include "core/graphics_counts.h"
 #include "core/map_cache.h"
@@ -15,13 +15,13 @@
 #include "editors/frmMapProperties.h"
 #include "editors/map_editing.h"
 #include "net/framing.h"
-#include "net/map_upload.h"
+#include "core/map_upload.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,7 +51,7 @@ void SetSkin(QLabel* picture, const char* path) {
 
 // Makes `w` a tool window owned by the main game window, keeping its flags.
 void OwnByMainWindow(QWidget* w) {
-    QWidget* main = &MainGameWindow();
+    QWidget* main = &WindowLinks().MainWindow();
     if (w->parentWidget() != main) {
         const Qt::WindowFlags flags = w->windowFlags();
         w->setParent(main, flags);
@@ -59,7 +59,7 @@ void OwnByMainWindow(QWidget* w) {
 }
 
 QRect MainRect() {
-    return MainGameWindow().frameGeometry();
+    return WindowLinks().MainWindow().frameGeometry();
 }
 
 void PlaceLayerToolbar() {
@@ -361,7 +361,7 @@ void CloseMapEditor() {
     HideWindow(LoadedLayerToolbar());
     HideWindow(LoadedAttributeWindow());
     if (frmMapEditor* e = LoadedMapEditorWindow()) e->unsetCursor();
-    if (frmQuorin* q = LoadedMainGameWindow()) q->unsetCursor();
+    if (QWidget* q = WindowLinks().LoadedMainWindow()) q->unsetCursor();
     const int32_t map = OwnMap();
     if (WorldMaps.Contains(map)) ReadMapCache(map);
     UnloadLayerToolbar();

@@ -4,20 +4,20 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/game_view_mouse.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/sound.h"
 #include "core/world_map.h"
 #include "editors/frmCpnjmouv.h"
 #include "editors/map_editing.h"
 #include "platform/paths.h"
 #include "platform/plain_text.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -98,7 +98,7 @@ bool IsListedMusic(std::string_view name) {
 }
 
 void ShowMainWindow() {
-    if (frmQuorin* q = LoadedMainGameWindow()) q->show();
+    if (QWidget* q = WindowLinks().LoadedMainWindow()) q->show();
 }
 
 } // namespace
@@ -334,7 +334,7 @@ void UnloadMapPropertiesWindow() {
 
 void OpenMapProperties() {
     frmMapProperties& w = MapPropertiesWindow();
-    QWidget* owner = &MainGameWindow();
+    QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     w.show();
     w.InitMPr();

@@ -1,14 +1,14 @@
 #include "editors/frmMapReport.h"
 #include "editors/editor_trap.h"
 
-#include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "widgets/window_links.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "net/framing.h"
-#include "net/map_upload.h"
-#include "panels/frmInfoBulle.h"
+#include "core/map_upload.h"
+#include "core/text_windows.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 
@@ -110,7 +110,7 @@ void UnloadMapReportWindow() {
 
 void ShowMapReport() {
     frmMapReport& w = g_window.Get();
-    QWidget* owner = &MainGameWindow();
+    QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     w.lstIndex->clear();
     for (const std::string& line : MapReportLines)

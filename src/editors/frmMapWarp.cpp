@@ -2,7 +2,7 @@
 #include "editors/editor_trap.h"
 
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "editors/map_editing.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "platform/surface_view.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "editors/editing_exchange.h"
-#include "net/admin_senders.h"
-#include "net/record_upload.h"
+#include "core/admin_senders.h"
+#include "core/record_upload.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
@@ -219,7 +219,7 @@ void FillShopEditor(int32_t number) {
     w.cmbItemFix->setCurrentIndex(r.FixItem >= 0 && r.FixItem < w.cmbItemFix->count() ? r.FixItem : -1);
 
     ListShopTrades();
-    QWidget* owner = &MainGameWindow();
+    QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
     if (fresh) CentreOnScreen(&w);
     w.show();

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QCheckBox>
 #include <QComboBox>

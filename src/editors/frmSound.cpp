@@ -6,7 +6,7 @@
 #include "editors/map_editing.h"
 #include "platform/events.h"
 #include "platform/paths.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
 

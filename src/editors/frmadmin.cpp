@@ -3,24 +3,23 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "editors/frmIndex.h"
-#include "net/admin_senders.h"
+#include "core/admin_senders.h"
 #include "net/framing.h"
-#include "net/play_senders.h"
-#include "panels/frmInfoBulle.h"
-#include "panels/frminfo.h"
-#include "panels/admin_online_list.h"
+#include "core/play_senders.h"
+#include "core/text_windows.h"
+#include "core/admin_online_list.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
-#include "screens/form_pictures.h"
+#include "widgets/click_label.h"
+#include "widgets/form_pictures.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -375,11 +374,13 @@ void frmadmin::Label14_Click() {
 }
 
 void frmadmin::Info1_Click() {
-    ShowInfoNote(this, "(INFORMATION :Une fois le joueur banni en MAC, merci de bien vouloir kicker le joueur!)");
+    WindowLinks().ShowInfoNote(
+        this, "(INFORMATION :Une fois le joueur banni en MAC, merci de bien vouloir kicker le joueur!)");
 }
 
 void frmadmin::Info2_Click() {
-    ShowInfoNote(this, "(INFORMATION :Une fois le joueur banni en PC, merci de bien vouloir kicker le joueur!)");
+    WindowLinks().ShowInfoNote(
+        this, "(INFORMATION :Une fois le joueur banni en PC, merci de bien vouloir kicker le joueur!)");
 }
 
 void frmadmin::StatCommand(std::string_view message) {

@@ -10,7 +10,7 @@
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "editors/editing_exchange.h"
 #include "editors/frmItemEditor.h"
@@ -24,8 +24,8 @@
 #include "editors/frmSpellEditor.h"
 #include "editors/frmadmin.h"
 #include "editors/frmMapEditor.h"
-#include "panels/FrmInvJoueur.h"
-#include "panels/frminfo.h"
+#include "core/other_inventory_labels.h"
+#include "widgets/window_links.h"
 #include "net/dispatch.h"
 #include "editors/admin_handlers.h"
 #include "platform/error.h"
@@ -361,8 +361,8 @@ void OnPlayerInvCible(const Message& m) {
     }
     FrmInvJoueurLabels = std::move(labels);
     if (frmadmin* admin = LoadedAdminWindow()) admin->hide();
-    ShowOtherInventoryWindow();
-    FillOtherInventory(p);
+    WindowLinks().ShowOtherInventoryWindow();
+    WindowLinks().FillOtherInventory(p);
 }
 
 void OnMapReport(const Message& m) {

@@ -5,7 +5,7 @@
 #include "core/map_cache.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 

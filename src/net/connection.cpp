@@ -1,6 +1,6 @@
 #include "net/connection.h"
 
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "net/dispatch.h"
 #include "net/framing.h"
 #include "platform/clock.h"

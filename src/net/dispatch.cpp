@@ -1,7 +1,6 @@
 #include "net/dispatch.h"
 
-#include "core/numbers.h"
-#include "core/startup.h"
+#include "platform/numbers.h"
 #include "net/framing.h"
 #include "net/handlers.h"
 #include "platform/dialogs.h"
@@ -412,10 +411,19 @@ std::string ReceptionErrorText(int number, std::string_view description, std::st
     return text;
 }
 
+namespace {
+ReceptionEnd g_receptionEnd = nullptr;
+} // namespace
+
+void SetReceptionEnd(ReceptionEnd end) { g_receptionEnd = end; }
+
 void ShowReceptionError(int number, std::string_view description, std::string_view source) {
     TheDispatcher().failed = true;
     MsgBox(ReceptionErrorText(number, description, source), MsgButtons::Ok, MsgIcon::Critical, "Erreur");
-    ShutdownClient();
+    if (!g_receptionEnd) throw std::logic_error("no reception end installed");
+    g_receptionEnd();
+    // The installed end does not return (the shutdown ends the process, or leaves by exception).
+    throw std::logic_error("the reception end returned");
 }
 
 bool ReceptionFailed() {

@@ -3,10 +3,10 @@
 // looked up among the known names, world stage first (the frequent world messages), then the main
 // stage, and the handler of the first equal name runs; unknown names are ignored.
 //
-// Handlers are registered by theme (net/handlers_*.cpp) into a slot per name; a name without a
-// handler is accepted and does nothing. Any error raised while a message is handled shows the
-// reception error box and shuts the client down; from the moment the box shows, nothing more is
-// dispatched and nothing is sent.
+// Handlers are registered by theme (core/handlers_*.cpp, panels/handlers_*.cpp,
+// editors/handlers_admin.cpp) into a slot per name; a name without a handler is accepted and does
+// nothing. Any error raised while a message is handled shows the reception error box and shuts the
+// client down; from the moment the box shows, nothing more is dispatched and nothing is sent.
 #pragma once
 
 #include <cstddef>
@@ -66,6 +66,11 @@ struct MessageName {
     DispatchStage stage;
 };
 const MessageName* MessageNames(size_t& count);
+
+// How the client ends after the reception error box: the game's own shutdown, installed by the
+// assembly. Without one installed, reaching it is a programming error (std::logic_error).
+using ReceptionEnd = void (*)();
+void SetReceptionEnd(ReceptionEnd end);
 
 // Shows the reception error box for the error and shuts the client down. Marks the reception
 // failed first, so nested arrivals are neither dispatched nor answered while the box shows.

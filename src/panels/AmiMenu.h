@@ -4,9 +4,9 @@
 // list's window has gone.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QListWidget>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // (trimmed, "" for none). Unloaded when closed and at shutdown.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QLabel>
 #include <QLineEdit>

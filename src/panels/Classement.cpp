@@ -5,7 +5,7 @@
 #include "panels/social_controls.h"
 #include "platform/plain_text.h"
 #include "platform/window_slot.h"
-#include "screens/form_pictures.h"
+#include "widgets/form_pictures.h"
 
 namespace client {
 namespace {

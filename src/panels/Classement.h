@@ -3,8 +3,8 @@
 // are gold, silver and orange, the others white. The icon bar opens it.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QLabel>
 

@@ -3,8 +3,8 @@
 // window is hidden, never unloaded. The play loop keeps it beside the main game window.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QTextEdit>
 

@@ -1,7 +1,7 @@
 #include "panels/FrmCoffre.h"
 
 #include "core/definitions.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "core/sound.h"

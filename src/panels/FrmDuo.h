@@ -2,8 +2,8 @@
 // game window by the server and unloaded when the duo ends.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QLabel>
 

@@ -4,9 +4,9 @@
 // the window only asks. Made hidden on first use, unloaded when closed.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QLabel>
 #include <QListWidget>

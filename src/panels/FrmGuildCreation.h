@@ -3,9 +3,9 @@
 // (0, n * 32)). Creating sends the request and unloads the window; the server decides.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // windows, closing leaves the guild window hidden.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QListWidget>
 

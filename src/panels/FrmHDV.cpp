@@ -3,7 +3,7 @@
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/game_panels.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "net/framing.h"
 #include "panels/FrmInv.h"

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "panels/item_boxes.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -2,7 +2,7 @@
 
 #include "core/definitions.h"
 #include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "core/sound.h"

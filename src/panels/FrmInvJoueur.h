@@ -3,7 +3,8 @@
 // The administration message fills FrmInvJoueurLabels; showing the window puts them on its labels.
 #pragma once
 
-#include "panels/player_window.h"
+#include "core/other_inventory_labels.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QLabel>
@@ -13,12 +14,6 @@
 #include <string>
 
 namespace client {
-
-// The texts of lblname, lbllevel, lblstr, lbldef, lblmagi, lblspeed and lblTavos (Windows-1252).
-struct OtherInventoryLabels {
-    std::string lblname, lbllevel, lblstr, lbldef, lblmagi, lblspeed, lblTavos;
-};
-inline OtherInventoryLabels FrmInvJoueurLabels;
 
 class FrmInvJoueur : public PlayerWindow {
 public:

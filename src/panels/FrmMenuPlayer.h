@@ -2,8 +2,8 @@
 // when it is visible and shows it over the main game window otherwise.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 namespace client {
 

@@ -1,7 +1,7 @@
 #include "panels/FrmMort.h"
 
 #include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "net/framing.h"
 #include "panels/social_controls.h"
 #include "platform/plain_text.h"

@@ -6,8 +6,8 @@
 // Invariant: the countdown timer runs only while the window is shown for a death.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "panels/FrmPlayer.h"
 
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/picture_file.h"
 #include "platform/error.h"
 #include "platform/paths.h"

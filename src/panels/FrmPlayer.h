@@ -8,7 +8,7 @@
 // effect hides it again.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include <QColor>
 #include <QFrame>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/item_rules.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include <QLabel>
 

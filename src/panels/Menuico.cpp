@@ -4,7 +4,7 @@
 #include "core/game_panels.h"
 #include "core/sound.h"
 #include "net/framing.h"
-#include "net/play_senders.h"
+#include "core/play_senders.h"
 #include "panels/frmCarte.h"
 #include "panels/Classement.h"
 #include "panels/frmVIP.h"

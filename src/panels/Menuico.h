@@ -5,8 +5,8 @@
 // or the guide. The bar is hidden until its toggle (FrmMenuPlayer) shows it.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 namespace client {
 

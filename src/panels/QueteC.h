@@ -4,7 +4,7 @@
 // kept there by the play loop. Nothing in the game shows it: it is placed, never filled.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 namespace client {
 

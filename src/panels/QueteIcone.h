@@ -3,7 +3,7 @@
 // and shows it while the HUD shows and the count is 1 or more. Made hidden on first use.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include <QLabel>
 

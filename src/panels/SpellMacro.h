@@ -4,7 +4,7 @@
 #pragma once
 
 #include "panels/item_boxes.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 namespace client {
 

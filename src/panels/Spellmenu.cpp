@@ -3,7 +3,7 @@
 #include "core/definitions.h"
 #include "panels/enter_world.h"
 #include "core/fixed_text.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/picture_file.h"
 #include "core/play_state.h"
 #include "core/player_table.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "panels/item_boxes.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QListWidget>

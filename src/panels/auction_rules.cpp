@@ -1,6 +1,6 @@
 #include "panels/auction_rules.h"
 
-#include "core/numbers.h"
+#include "platform/numbers.h"
 
 #include <cmath>
 #include <cstdio>

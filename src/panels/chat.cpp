@@ -10,7 +10,7 @@
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -8,7 +8,7 @@
 // itself.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QLabel>

@@ -4,14 +4,13 @@
 #include "core/fixed_text.h"
 #include "panels/frmQuorin.h"
 #include "core/graphics_counts.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/picture_file.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "core/sound.h"
-#include "editors/frmMapEditor.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "panels/FrmPlayer.h"
 #include "panels/QueteIcone.h"
 #include "panels/hud_windows.h"
@@ -23,9 +22,10 @@
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
-#include "screens/Chargement.h"
-#include "screens/frmMainMenu.h"
-#include "net/login_windows.h"
+#include "widgets/window_links.h"
+#include "core/login_windows.h"
+
+#include <QComboBox>
 
 #include <cmath>
 
@@ -76,15 +76,13 @@ void ReadMacros() {
 // The loading window follows the sheets as they load, and the main window appears once they are.
 void FollowLoading() {
     OnLoadingStep = [](int group) {
-        if (Chargement* loading = LoadingWindow()) loading->SetProgressTwips(group * kLoadingStepTwips);
+        RoadLinks().SetLoadingProgressTwips(group * kLoadingStepTwips);
     };
     OnDirectDrawReady = [] {
         frmQuorin& main = MainGameWindow();
         main.show();
-        if (Chargement* loading = LoadingWindow()) {
-            loading->SetProgressTwips(kLoadingBarFullTwips);
-            loading->ShowOwned(&main);
-        }
+        RoadLinks().SetLoadingProgressTwips(kLoadingBarFullTwips);
+        RoadLinks().ShowLoadingWindowOwned(&main);
     };
 }
 
@@ -160,7 +158,7 @@ void EnterWorld() {
     }
     MapEditing = false;
 
-    QComboBox* sheets = MapEditorWindow().tilescmb;
+    QComboBox* sheets = EditorWindowLinks().MapEditorTileList();
     for (int n = sheets->count(); n <= LastTileSheet; ++n)
         sheets->addItem(QStringLiteral("Tiles%1").arg(n));
 

@@ -1,12 +1,12 @@
 #include "panels/frmCarte.h"
 
 #include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/sound.h"
 #include "net/framing.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/window_slot.h"
-#include "screens/form_pictures.h"
+#include "widgets/form_pictures.h"
 
 namespace client {
 namespace {

@@ -4,9 +4,9 @@
 // cooldown survive. Teleporting only asks the server ("warpspec" and the destination's word).
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QPoint>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/text_windows.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include <QTextEdit>
 #include <QTimer>

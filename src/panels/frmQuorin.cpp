@@ -3,7 +3,7 @@
 #include "core/definitions.h"
 #include "core/frame_composition.h"
 #include "core/game_keys.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
@@ -13,7 +13,7 @@
 #include "panels/FrmHDV.h"
 #include "panels/FrmInv.h"
 #include "panels/frmTrade.h"
-#include "screens/frmMainMenu.h"
+#include "widgets/window_links.h"
 #include "panels/FrmPlayer.h"
 #include "panels/Spellmenu.h"
 #include "panels/frmInfoBulle.h"
@@ -25,8 +25,8 @@
 #include "platform/screenshot.h"
 #include "platform/text_encoding.h"
 #include "platform/window_slot.h"
-#include "screens/FraInfo.h"
-#include "screens/FrmOptions.h"
+#include "panels/FraInfo.h"
+#include "panels/FrmOptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -406,7 +406,7 @@ void frmQuorin::Present(const Surface& backBuffer, int marginX, int marginY) {
 }
 // Unloaded, not hidden: a later load of the sheets (a lost display mode) finds no loading window to
 // show again during the game.
-void frmQuorin::UnloadLoadingWindow() { client::UnloadLoadingWindow(); }
+void frmQuorin::UnloadLoadingWindow() { RoadLinks().UnloadLoadingWindow(); }
 
 TwipsRect frmQuorin::MainWindow() { return TwipsRect{TopTwips(), LeftTwips(), HeightTwips(), WidthTwips()}; }
 void frmQuorin::HideMainWindow() { hide(); }

@@ -15,7 +15,7 @@
 
 #include "core/game_panels.h"
 #include "core/game_view_windows.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "panels/frmTournoi.h"
 
 #include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "net/framing.h"
 #include "panels/social_controls.h"
 #include "platform/dialogs.h"
 #include "platform/window_slot.h"
-#include "screens/form_pictures.h"
+#include "widgets/form_pictures.h"
 
 #include <QTimer>
 

@@ -2,8 +2,8 @@
 // to a million tavos, sent to the server, which opens the tournament. The server opens the dialog.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QComboBox>
 #include <QLineEdit>

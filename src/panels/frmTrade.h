@@ -13,7 +13,7 @@
 #include "core/definitions.h"
 #include "core/table.h"
 #include "panels/item_boxes.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include <QFrame>
 

@@ -1,7 +1,7 @@
 #include "panels/frmVIP.h"
 
 #include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "net/framing.h"

@@ -9,8 +9,8 @@
 // the player's name, percent-encoded, so no name can change the host or the path.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QLabel>
 

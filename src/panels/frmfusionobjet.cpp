@@ -5,7 +5,7 @@
 #include "panels/frminfo.h"
 #include "panels/social_controls.h"
 #include "platform/window_slot.h"
-#include "screens/form_pictures.h"
+#include "widgets/form_pictures.h"
 
 #include <QEvent>
 

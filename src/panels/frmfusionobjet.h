@@ -2,8 +2,8 @@
 // note when the mouse passes over it, and a third unloads the window.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 namespace client {
 

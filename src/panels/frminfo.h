@@ -3,8 +3,8 @@
 // loaded; at its first tick while the note shows, the note hides itself.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>

@@ -12,13 +12,13 @@
 #include "net/dispatch.h"
 #include "net/framing.h"
 #include "panels/panel_handlers.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "panels/chat.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
 #include "platform/web_links.h"
-#include "screens/Tuto.h"
+#include "panels/Tuto.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "panels/frmQuorin.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/sound.h"
@@ -21,7 +21,7 @@
 #include "panels/Spellmenu.h"
 #include "platform/clock.h"
 #include "platform/plain_text.h"
-#include "screens/FraInfo.h"
+#include "panels/FraInfo.h"
 #include "platform/error.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "core/definitions.h"
 #include "panels/frmQuorin.h"
 #include "core/limits.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/player_table.h"
 #include "core/sheets.h"
 #include "net/dispatch.h"

@@ -4,7 +4,7 @@
 // before any list is touched: a count beyond them ends in the reception error and changes nothing.
 #include "panels/frmQuorin.h"
 #include "core/sound.h"
-#include "editors/frmadmin.h"
+#include "widgets/window_links.h"
 #include "net/dispatch.h"
 #include "panels/panel_handlers.h"
 #include "panels/Amy.h"
@@ -17,7 +17,7 @@
 #include "panels/Classement.h"
 #include "panels/frmTournoi.h"
 #include "panels/frmVIP.h"
-#include "panels/admin_online_list.h"
+#include "core/admin_online_list.h"
 #include "platform/plain_text.h"
 
 #include <string>
@@ -87,7 +87,7 @@ void OnOnlineList(const Message& m) {
         AdminOnlineList.emplace_back(name);
         AddListText(invitable, name);
     }
-    if (frmadmin* admin = LoadedAdminWindow()) admin->ShowOnlineList(AdminOnlineList);
+    EditorWindowLinks().ShowAdminOnlineList(AdminOnlineList);
 }
 
 void OnGuildMenuCreation(const Message&) {

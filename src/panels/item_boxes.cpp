@@ -2,7 +2,7 @@
 
 #include "core/sheets.h"
 #include "core/item_rules.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // window's private-chat button; made hidden on first use.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
 
 #include <QListWidget>

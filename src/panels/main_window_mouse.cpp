@@ -8,7 +8,7 @@
 #include "core/game_view_mouse.h"
 #include "core/item_rules.h"
 #include "core/movement.h"
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "core/world_map.h"

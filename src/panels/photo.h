@@ -3,9 +3,9 @@
 // loop keeps the window beside the main game window.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/surface_view.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <string_view>
 

@@ -6,9 +6,9 @@
 #include "core/fixed_text.h"
 #include "core/player_table.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QListWidget>
 

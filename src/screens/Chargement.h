@@ -2,7 +2,7 @@
 // progress bar Picture2, whose width in twips is the progress (0 to 4640).
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include <QLabel>
 

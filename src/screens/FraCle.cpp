@@ -5,7 +5,7 @@
 #include "platform/text_encoding.h"
 #include "screens/account_checks.h"
 #include "screens/account_form.h"
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 
 namespace client {
 namespace {

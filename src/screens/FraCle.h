@@ -4,9 +4,9 @@
 // stay for the next opening); the account caption destroys it.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "screens/background_animation.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,11 @@
 #include "screens/FraNew.h"
 
 #include "core/sound.h"
-#include "net/account_senders.h"
+#include "core/account_senders.h"
 #include "platform/text_encoding.h"
 #include "screens/account_checks.h"
 #include "screens/account_form.h"
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 
 namespace client {
 namespace {

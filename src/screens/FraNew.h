@@ -3,9 +3,9 @@
 // layered, not draggable; while it exists the login screen is hidden. Modeless.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "screens/background_animation.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QLineEdit>
 

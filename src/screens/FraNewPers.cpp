@@ -1,13 +1,13 @@
 #include "screens/FraNewPers.h"
 
 #include "core/sound.h"
-#include "net/account_senders.h"
+#include "core/account_senders.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
 #include "screens/account_checks.h"
 #include "screens/account_form.h"
 #include "screens/fraPers.h"
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 
 #include <algorithm>
 

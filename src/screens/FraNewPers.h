@@ -6,8 +6,8 @@
 // and the character choice.
 #pragma once
 
-#include "panels/player_window.h"
-#include "screens/click_label.h"
+#include "widgets/player_window.h"
+#include "widgets/click_label.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -2,7 +2,7 @@
 // server is pending; it has no behaviour of its own.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 namespace client {
 

@@ -1,6 +1,6 @@
 #include "screens/account_checks.h"
 
-#include "core/numbers.h"
+#include "platform/numbers.h"
 
 namespace client {
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/account_form.h"
 
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "platform/dialogs.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 
 namespace client {

@@ -4,7 +4,7 @@
 // the refusal box.
 #pragma once
 
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QLineEdit>
 #include <QRect>

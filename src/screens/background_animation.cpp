@@ -1,6 +1,6 @@
 #include "screens/background_animation.h"
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 namespace client {
 namespace {

@@ -3,11 +3,11 @@
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/sound.h"
-#include "net/account_senders.h"
+#include "core/account_senders.h"
 #include "net/connection.h"
 #include "platform/text_encoding.h"
 #include "screens/FraNewPers.h"
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 // login screen and closes the connection. Built by "allchars" and gone once a character is chosen.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "screens/background_animation.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <memory>
 

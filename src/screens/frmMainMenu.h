@@ -4,9 +4,9 @@
 // never unloaded while the client runs: closing it ends the client.
 #pragma once
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "screens/background_animation.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 #include "screens/ucAniGIF.h"
 
 #include <QCheckBox>

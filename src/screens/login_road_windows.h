@@ -1,10 +1,10 @@
-// The login road's windows as the protocol side sees them (net/login_windows.h): the login screen,
+// The login road's windows as the protocol side sees them (core/login_windows.h): the login screen,
 // the wait box, the loading window, the character choice, the account and character creation and
 // the password change (screens/login_windows.cpp), the main game window's visibility and the entry
 // into the game (panels/enter_world.cpp). The assembly installs one.
 #pragma once
 
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 
 namespace client {
 

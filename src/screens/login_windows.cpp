@@ -5,8 +5,7 @@
 
 #include "core/definitions.h"
 #include "core/fixed_text.h"
-#include "panels/enter_world.h"
-#include "panels/frmQuorin.h"
+#include "widgets/window_links.h"
 #include "platform/host_info.h"
 #include "platform/text_encoding.h"
 #include "screens/Chargement.h"
@@ -240,15 +239,15 @@ void LoginRoadWindows::ShowPasswordChange() {
 }
 
 bool LoginRoadWindows::MainGameWindowVisible() {
-    frmQuorin* window = LoadedMainGameWindow();
+    QWidget* window = WindowLinks().LoadedMainWindow();
     return window && window->isVisible();
 }
 void LoginRoadWindows::HideMainGameWindow() {
-    if (frmQuorin* window = LoadedMainGameWindow()) window->hide();
+    if (QWidget* window = WindowLinks().LoadedMainWindow()) window->hide();
 }
 
 void LoginRoadWindows::EnterGame() {
-    EnterWorld();
+    WindowLinks().EnterWorld();
 }
 
 } // namespace client

@@ -4,7 +4,7 @@
 #include "panels/frmQuorin.h"
 #include "panels/chat.h"
 #include "panels/listjoueur.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 #include "platform/ini.h"
 #include "support/fake_sound.h"
 #include "panels/frmInfoBulle.h"

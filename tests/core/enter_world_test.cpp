@@ -9,7 +9,7 @@
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "editors/frmMapEditor.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "panels/FrmMenuPlayer.h"
 #include "panels/FrmPlayer.h"
 #include "panels/Menuico.h"

@@ -2,7 +2,7 @@
 #include "panels/frmQuorin.h"
 #include "core/game_view_mouse.h"
 #include "platform/ini.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/text_encoding.h"
 #include "support/scripted_dialogs.h"
 #include "support/world_fixture.h"

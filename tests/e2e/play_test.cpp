@@ -32,9 +32,9 @@
 #include "platform/dialogs.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
-#include "screens/FraInfo.h"
-#include "screens/FrmOptions.h"
-#include "screens/gestiontouchesS.h"
+#include "panels/FraInfo.h"
+#include "panels/FrmOptions.h"
+#include "panels/gestiontouchesS.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "core/world_map.h"
 #include "net/connection.h"
 #include "net/dispatch.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "platform/ini.h"
 #include "platform/keys.h"
 #include "platform/text_encoding.h"

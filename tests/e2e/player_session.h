@@ -102,7 +102,7 @@ std::string InventoryScript(int slot, int item, int amount);
 
 } // namespace client::test
 
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 template <class W> W* client::test::Window(std::string_view name) {
     return dynamic_cast<W*>(LoadedWindow(name));

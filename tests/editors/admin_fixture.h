@@ -24,7 +24,7 @@
 #include "panels/FrmInvJoueur.h"
 #include "panels/frminfo.h"
 #include "net/dispatch.h"
-#include "net/record_upload.h"
+#include "core/record_upload.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/ini.h"
 #include "platform/process.h"

@@ -17,12 +17,12 @@
 #include "editors/frmScript.h"
 #include "editors/frmShop.h"
 #include "editors/frmSign.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "editors/frmSound.h"
 #include "editors/frmportecode.h"
 #include "editors/map_editing.h"
 #include "platform/text_encoding.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>

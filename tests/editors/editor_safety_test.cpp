@@ -14,7 +14,7 @@
 #include "editors/map_editing.h"
 #include "net/connection.h"
 #include "platform/error.h"
-#include "screens/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QPushButton>
 

@@ -8,7 +8,7 @@
 #include "editors/frmMapReport.h"
 #include "net/dispatch.h"
 #include "editors/admin_handlers.h"
-#include "net/map_upload.h"
+#include "core/map_upload.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/text_encoding.h"
 #include "support/scripted_dialogs.h"

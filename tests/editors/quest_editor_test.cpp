@@ -8,7 +8,7 @@
 #include "editors/editing_exchange.h"
 #include "editors/frmEditeurQuetes.h"
 #include "editors/frmMapEditor.h"
-#include "net/map_upload.h"
+#include "core/map_upload.h"
 #include "core/camera.h"
 #include "core/play_state.h"
 #include "core/player_table.h"

@@ -5,7 +5,7 @@
 #include "platform/process.h"
 #include "core/player_table.h"
 #include "net/dispatch.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "panels/chat.h"
 #include "panels/frmInfoBulle.h"
 #include "platform/clock.h"

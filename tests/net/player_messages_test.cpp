@@ -14,7 +14,7 @@
 #include "platform/ini.h"
 #include "platform/plain_text.h"
 #include "platform/process.h"
-#include "screens/FraInfo.h"
+#include "panels/FraInfo.h"
 #include "support/fake_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 #include "panels/frmCarte.h"
 #include "panels/Classement.h"
 #include "panels/frmVIP.h"
-#include "panels/admin_online_list.h"
+#include "core/admin_online_list.h"
 #include "platform/process.h"
 
 #include <functional>

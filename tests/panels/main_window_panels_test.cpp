@@ -10,7 +10,7 @@
 #include "core/play_state.h"
 #include "core/player_table.h"
 #include "net/dispatch.h"
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 #include "panels/Amy.h"
 #include "panels/DemandeTP.h"
 #include "panels/FrmHDV.h"
@@ -28,8 +28,8 @@
 #include "platform/keys.h"
 #include "platform/text_encoding.h"
 #include "screens/Chargement.h"
-#include "screens/FraInfo.h"
-#include "screens/FrmOptions.h"
+#include "panels/FraInfo.h"
+#include "panels/FrmOptions.h"
 #include "screens/frmMainMenu.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The program reads and writes numbers with a point whatever the desktop's language. The check
 // needs a language whose decimal separator is a comma; where none is installed it is skipped
 // (LOCPATH may point at one made with localedef).
-#include "core/numbers.h"
+#include "platform/numbers.h"
 #include "platform/number_notation.h"
 
 #include <gtest/gtest.h>

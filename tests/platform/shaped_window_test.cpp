@@ -1,6 +1,6 @@
 // The colour key really shapes a window on an X server: a private Xvfb is started on a free display
 // and a child run of this program shows a shaped window over another one and reads the screen.
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include "core/scrambler.h"
 #include "support/temp_folder.h"

@@ -3,7 +3,7 @@
 // portrait table, the class list and how each window comes and goes.
 #include "core/definitions.h"
 #include "net/dispatch.h"
-#include "net/login_messages.h"
+#include "core/login_messages.h"
 #include "platform/ini.h"
 #include "platform/text_encoding.h"
 #include "screens/FraCle.h"
@@ -11,7 +11,7 @@
 #include "screens/FraNewPers.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 #include "support/scripted_dialogs.h"
 #include "support/sent_messages.h"
 #include "support/temp_folder.h"

@@ -1,5 +1,5 @@
 #include "screens/background_animation.h"
-#include "net/login_windows.h"
+#include "core/login_windows.h"
 
 #include <gtest/gtest.h>
 

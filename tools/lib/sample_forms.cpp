@@ -3,7 +3,7 @@
 #include "sample_art.h"
 
 #include "panels/frmCarte.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 
 #include <QBuffer>
 #include <QLinearGradient>

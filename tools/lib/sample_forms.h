@@ -1,5 +1,5 @@
 // The windows' designed pictures of the sample program folder (Forms/<window>/<control>.png, see
-// screens/form_pictures.h): the world map with its places, destination banners and markers; the
+// widgets/form_pictures.h): the world map with its places, destination banners and markers; the
 // guide's pages and their pictures; the tournament, fusion and ranking windows with their buttons;
 // the administration panel's background and icon. Each picture is drawn at its control's size.
 #pragma once

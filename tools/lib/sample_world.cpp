@@ -6,7 +6,7 @@
 
 #include "core/world_map.h"
 #include "net/framing.h"
-#include "net/map_upload.h"
+#include "core/map_upload.h"
 
 #include <array>
 #include <iterator>

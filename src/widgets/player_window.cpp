@@ -1,0 +1,206 @@
+#include "widgets/player_window.h"
+
+#include "core/scrambler.h"
+#include "core/sound.h"
+#include "platform/paths.h"
+#include "platform/text_encoding.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace client {
+namespace {
+
+Qt::WindowFlags FlagsFor(QWidget* owner) {
+    // An owned window is a tool window of its owner: above it, not in the task bar.
+    return (owner ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
+}
+
+bool g_skipCutOuts = false;
+
+std::map<std::string, QPixmap>& SkinCache() {
+    static std::map<std::string, QPixmap> cache;
+    return cache;
+}
+
+} // namespace
+
+int TwipsToPixels(int twips) {
+    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
+}
+
+QRegion KeyMask(const QImage& image, QRgb colourKey) {
+    if (image.isNull()) return {};
+    QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    QImage mask = opaque.createMaskFromColor(colourKey | 0xFF000000u, Qt::MaskInColor);
+    return QRegion(QBitmap::fromImage(mask));
+}
+
+bool SetWindowTransparency(QWidget* window, int alpha, QRgb colourKey) {
+    if (!window) return false;
+    window->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+    if (g_skipCutOuts) return true;
+    // The mask is taken from what the window draws, with no mask in the way of the rendering.
+    window->clearMask();
+    QImage look = window->grab().toImage();
+    if (look.size() != window->size()) look = look.scaled(window->size());
+    QRegion shape = KeyMask(look, colourKey);
+    if (shape != QRegion(window->rect())) window->setMask(shape);
+    return true;
+}
+
+void SkipWindowCutOutsForTests(bool skip) { g_skipCutOuts = skip; }
+
+QPixmap LoadSkin(std::string_view relativePath) {
+    std::string key = AppPath(relativePath).string();
+    if (key.empty()) return {};
+    auto& cache = SkinCache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto bytes = ReadUnscrambled(relativePath);
+    if (!bytes) return {};
+    QImage image;
+    if (!image.loadFromData(bytes->data(), static_cast<int>(bytes->size()))) return {};
+    QPixmap skin = QPixmap::fromImage(image);
+    cache.emplace(key, skin);
+    return skin;
+}
+
+void ClearSkinCache() {
+    SkinCache().clear();
+}
+
+QWidget* LoadedWindow(std::string_view name) {
+    QString wanted = ToQString(name);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == wanted) return w;
+    return nullptr;
+}
+
+WindowDrag::WindowDrag(QWidget* window, QWidget* surface) : QObject(surface), window_(window) {
+    surface->installEventFilter(this);
+}
+
+bool WindowDrag::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        // Any button grabs the window, and any button let go ends the drag.
+        auto* e = static_cast<QMouseEvent*>(event);
+        active_ = true;
+        grabGlobal_ = e->globalPosition().toPoint();
+        startPos_ = window_->pos();
+        break;
+    }
+    case QEvent::MouseMove: {
+        if (!active_) break;
+        auto* e = static_cast<QMouseEvent*>(event);
+        // Moving by the displacement since the grab keeps the grabbed point under the mouse.
+        QPoint target = startPos_ + (e->globalPosition().toPoint() - grabGlobal_);
+        QPoint delta = target - window_->pos();
+        if (delta.isNull()) break;
+        window_->move(target);
+        if (onMoved) onMoved(delta);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        active_ = false;
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+PlayerWindow::PlayerWindow(std::string_view name, QWidget* owner) : QWidget(owner, FlagsFor(owner)) {
+    setObjectName(ToQString(name));
+}
+
+void PlayerWindow::SetGeometryTwips(int left, int top, int width, int height) {
+    setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void PlayerWindow::MoveTwips(int left, int top) {
+    move(TwipsToPixels(left), TwipsToPixels(top));
+}
+
+void PlayerWindow::SetSkin(std::string_view relativePath) {
+    skin_ = LoadSkin(relativePath);
+    update();
+}
+
+void PlayerWindow::SetAlpha(int alpha) {
+    alpha_ = std::clamp(alpha, 0, 255);
+    if (isVisible() && layered_) setWindowOpacity(alpha_ / 255.0);
+}
+
+void PlayerWindow::SetOwner(QWidget* owner) {
+    if (parentWidget() == owner) return;
+    QPoint at = pos();
+    setParent(owner, FlagsFor(owner));
+    move(at);
+}
+
+void PlayerWindow::ShowOwned(QWidget* owner) {
+    SetOwner(owner);
+    show();
+    if (layered_) SetWindowTransparency(this, alpha_);
+}
+
+void PlayerWindow::Open(QWidget* owner) {
+    ShowOwned(owner);
+    PlaySfx("MENU_Valider.wav");
+}
+
+void PlayerWindow::Close() {
+    hide();
+    PlaySfx("MENU_Fermer.wav");
+}
+
+void PlayerWindow::SetMainButton(QAbstractButton* button) {
+    QPointer<QAbstractButton> guarded(button);
+    mainAction_ = [guarded] {
+        if (guarded) guarded->click();
+    };
+}
+
+WindowDrag* PlayerWindow::EnableDrag(QWidget* surface) {
+    return new WindowDrag(this, surface ? surface : this);
+}
+
+void PlayerWindow::paintEvent(QPaintEvent*) {
+    if (skin_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, skin_);
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* event) {
+    // A text box lets Enter go to its window; only Enter typed in one of our text boxes counts.
+    bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && mainAction_ && qobject_cast<QLineEdit*>(focus)) {
+        event->accept();
+        mainAction_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KeepOnScreen(QWidget* window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    if (window->x() > s.width() || window->y() > s.height()) window->move(s.width() / 2, s.height() / 2);
+}
+
+} // namespace client
