@@ -33,7 +33,7 @@
 #include "core/world_map.h"
 #include "net/connection.h"
 #include "net/dispatch.h"
-#include "panels/player_window.h"
+#include "widgets/player_window.h"
 #include "platform/client_application.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

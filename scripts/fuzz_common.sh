@@ -35,9 +35,11 @@ fuzz_ci_runs() {
 # messages run one client for the whole process, whose windows, caches and tables live on from
 # input to input: what an input leaves allocated is state, not a leak, and the search for leaks
 # after each such input would cost more than the input (the end of the process still checks).
+# Their inputs cost from a fraction of a millisecond to several (a login road that builds and
+# shows windows): the search spends its time on inputs by their cost as well as their rarity.
 fuzz_target_options() {
   [ -f "fuzz/$1.dict" ] && echo "-dict=fuzz/$1.dict"
-  [ "$1" = server_messages ] && echo "-detect_leaks=0"
+  if [ "$1" = server_messages ]; then echo "-detect_leaks=0"; echo "-entropic_scale_per_exec_time=1"; fi
   return 0
 }
 
