@@ -38,7 +38,7 @@ template <class Send> void Guarded(uint8_t& cooldown, Send send) {
     send();
 }
 
-void RequestRefresh(CharacterState& me) {
+void RequestRefresh(const CharacterState& me) {
     if (me.MoveKind != 0) {
         ShowInfoBubble("Impossible en mouvement");
         return;
@@ -49,8 +49,11 @@ void RequestRefresh(CharacterState& me) {
     }
     InputLocked = true;
     SendMessage("refresh");
-    me.RequestTick = static_cast<int32_t>(GetTickCount());
-    me.RequestPending = 1;
+    // The send let messages in, which may have rebuilt the player table: looked up again.
+    if (CharacterState* now = LocalCharacter()) {
+        now->RequestTick = static_cast<int32_t>(GetTickCount());
+        now->RequestPending = 1;
+    }
 }
 
 void SendPrivateLine(std::string_view rest, uint8_t& cooldown) {

@@ -220,49 +220,56 @@ void DrawWarpEffect(int slot) {
 }
 
 void ProcessPlayerProjectiles(int slot) {
-    if (!IsPlayerSlot(slot)) return;
-    CharacterState& shooter = Characters[slot];
     const bool mine = slot == LocalSlot;
-    for (PlayerProjectile& p : shooter.Projectiles) {
-        if (!p.Active) continue;
-        if (p.Dir >= kFlightDirs) {
-            p.Active = 0;
+    // The projectile at `i` of the shooter, looked up by index each time: every report is a send,
+    // a send lets messages in, and a "maxinfo" among them rebuilds the player table.
+    auto projectile = [slot](long i) { return IsPlayerSlot(slot) ? &Characters[slot].Projectiles[i] : nullptr; };
+    using Flights = decltype(CharacterState::Projectiles);
+    for (long i = Flights::lower(); i <= Flights::upper(); ++i) {
+        PlayerProjectile* p = projectile(i);
+        if (!p) return;
+        if (!p->Active) continue;
+        if (p->Dir >= kFlightDirs) {
+            p->Active = 0;
             continue;
         }
-        if (Step(p) && !p.Beam) ++p.Frame;
-        const bool endedAtRange = EndAtRange(p);
-        const Flight f = FlightOf(p);
-        if (p.Beam) {
-            DrawBeam(p, f);
+        if (Step(*p) && !p->Beam) ++p->Frame;
+        const bool endedAtRange = EndAtRange(*p);
+        const Flight f = FlightOf(*p);
+        if (p->Beam) {
+            DrawBeam(*p, f);
         } else {
-            const int first = kArrowFirstColumn[p.Dir];
-            if (p.Frame > first + 2) p.Frame = first;
-            DrawArrow(p, f, p.Frame);
+            const int first = kArrowFirstColumn[p->Dir];
+            if (p->Frame > first + 2) p->Frame = first;
+            DrawArrow(*p, f, p->Frame);
         }
         // A projectile that ended at its range is still where it was drawn: the hit and wall tests
         // below run for this pass as well.
-        if (endedAtRange) SendMessage(kEndReport);
+        if (endedAtRange) {
+            SendMessage(kEndReport);
+            if (!(p = projectile(i))) return;
+        }
         for (int target = 1; target <= MaxPlayers; ++target) {
             if (!OnLocalMap(target)) continue;
             const CharacterState& t = Characters[target];
             if (t.X != f.cx || t.Y != f.cy) continue;
             // The shooter standing on its own projectile is reported like any player, but the
             // projectile flies on; either way its other projectiles wait for the next pass.
-            if (target != slot) p.Active = 0;
-            if (mine) SendMessage(kHitReport, {kHitReportPlayer, target, f.cx, f.cy, Now(), p.Beam});
+            if (target != slot) p->Active = 0;
+            if (mine) SendMessage(kHitReport, {kHitReportPlayer, target, f.cx, f.cy, Now(), p->Beam});
             return;
         }
         for (int npc = 1; npc <= kMapNpcSlotCount; ++npc) {
             const MapNpcSlot& n = MapNpcSlots[npc];
             if (!HittableNpc(n) || n.X != f.cx || n.Y != f.cy) continue;
-            p.Active = 0;
-            if (mine) SendMessage(kHitReport, {kHitReportNpc, npc, f.cx, f.cy, Now(), p.Beam});
+            p->Active = 0;
+            if (mine) SendMessage(kHitReport, {kHitReportNpc, npc, f.cx, f.cy, Now(), p->Beam});
             return;
         }
-        switch (WallOn(p, f)) {
+        switch (WallOn(*p, f)) {
         case 1:
-            p.Active = 0;
-            SendMessage(kEndReport, {p.Beam});
+            p->Active = 0;
+            SendMessage(kEndReport, {p->Beam});
             break;
         case 2: return; // through a direction block: the others wait for the next pass
         default: break;

@@ -80,37 +80,22 @@ GluedPlace GluedPlaceOf(GluedWindow window, const TwipsRect& main) {
 
 namespace {
 
-// The floating windows follow the main game window; they are moved only when it moved.
+// The floating windows are put back at their places beside the main game window on every pass, so
+// one the player dragged away returns on the next pass (a window already at its place is not touched).
+// The quest icon is put back beside the HUD the same way.
 void GlueWindows(CompositionState& s, GameViewWindows* w) {
     if (!w) return;
-    TwipsRect m = w->MainWindow();
-    if (!s.glued || m.top != s.mainTop || m.left != s.mainLeft || m.height != s.mainHeight ||
-        m.width != s.mainWidth) {
-        s.glued = true;
-        s.mainTop = m.top;
-        s.mainLeft = m.left;
-        s.mainHeight = m.height;
-        s.mainWidth = m.width;
-        for (GluedWindow g : {GluedWindow::FrmMenuPlayer, GluedWindow::Menuico, GluedWindow::boutique,
-                              GluedWindow::QueteC, GluedWindow::DemandeTP, GluedWindow::Lettre, GluedWindow::photo}) {
-            const GluedPlace at = GluedPlaceOf(g, m);
-            w->MoveGlued(g, at.top, at.left);
-        }
+    const TwipsRect m = w->MainWindow();
+    for (GluedWindow g : {GluedWindow::FrmMenuPlayer, GluedWindow::Menuico, GluedWindow::boutique, GluedWindow::QueteC,
+                          GluedWindow::DemandeTP, GluedWindow::Lettre, GluedWindow::photo}) {
+        const GluedPlace at = GluedPlaceOf(g, m);
+        w->MoveGlued(g, at.top, at.left);
     }
     const int quests = Characters[LocalSlot].QuestCount;
     if (w->HudVisible()) {
-        bool shownNow = false;
-        if (!w->QuestIconVisible() && quests > 0) {
-            w->ShowQuestIcon(true);
-            shownNow = true;
-        }
-        TwipsRect hud = w->Hud();
-        if (shownNow || !s.hudPlaced || hud.top != s.hudTop || hud.left != s.hudLeft) {
-            s.hudPlaced = true;
-            s.hudTop = hud.top;
-            s.hudLeft = hud.left;
-            w->MoveQuestIcon(hud.top - 50, hud.left - 80);
-        }
+        if (!w->QuestIconVisible() && quests > 0) w->ShowQuestIcon(true);
+        const TwipsRect hud = w->Hud();
+        w->MoveQuestIcon(hud.top - 50, hud.left - 80);
     } else if (w->QuestIconVisible()) {
         w->ShowQuestIcon(false);
     }
@@ -321,7 +306,8 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             DrawNpcBody(npc);
             DrawNpcLogo(npc);
             ProcessNpcProjectiles(npc);
-            if (!t->HideHP) DrawNpcHealthBar(npc);
+            // A hit report is a send, which lets messages in: the template is looked up again.
+            if (NpcDrawable(npc, t) && !t->HideHP) DrawNpcHealthBar(npc);
         }
         for (int npc = 1; npc <= 15; ++npc) {
             if (!NpcDrawable(npc, t) || !t->Decor) continue;
@@ -340,11 +326,10 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
     if (a) {
         for (int slot = 1; slot <= MaxPlayers; ++slot) {
             if (!OnLocalMap(slot)) continue;
-            CharacterState& p = Characters[slot];
             const bool other = slot != LocalSlot;
             if (other && Characters[LocalSlot].TargetPlayer == slot) DrawPlayerTargetMarker(slot);
             if (other) {
-                if (p.Sprite == 67) DrawPlayerKnockout(slot);
+                if (Characters[slot].Sprite == 67) DrawPlayerKnockout(slot);
                 else DrawPlayerBody(slot);
                 DrawPlayerMelee(slot);
                 if (aureole) DrawPlayerMapMarker(slot);
@@ -352,6 +337,10 @@ void ComposeFrame(CompositionState& s, int32_t passStart) {
             }
             DrawWarpEffect(slot);
             ProcessPlayerProjectiles(slot);
+            // Its reports are sends, and a send lets messages in: a "maxinfo" may have rebuilt
+            // the table, so the entry is looked up again, and the pass stops if it is gone.
+            if (!Characters.Contains(slot)) break;
+            CharacterState& p = Characters[slot];
             if (static_cast<int64_t>(passStart) - p.IconTick < 3000) DrawPlayerIcon(slot);
             else p.IconTick = 0;
             DrawPlayerBigAttack(slot);

@@ -52,10 +52,6 @@ AttributeLetters LettersOf(int attribute);
 struct CompositionState {
     long passes = 0;
     int currencySlot = 0;
-    bool glued = false;
-    int mainTop = 0, mainLeft = 0, mainHeight = 0, mainWidth = 0;
-    bool hudPlaced = false;
-    int hudTop = 0, hudLeft = 0;
     int questCount = -1;
     int hudLevel = -1, hudSprite = -1;
     long currency = -1;

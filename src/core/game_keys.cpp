@@ -70,6 +70,11 @@ const MapCell* OwnCell(const CharacterState& me) {
     return map && map->Cells.Contains(me.X, me.Y) ? &map->Cell(me.X, me.Y) : nullptr;
 }
 
+// The local player's entry, looked up at each use: a send or a box lets messages in, and a
+// "maxinfo" among them rebuilds the player table, so the key handlers keep no reference to the
+// entry (nor to a cell of the map) across one.
+CharacterState& Me() { return Characters[LocalSlot]; }
+
 void ToggledSound(bool opened) { PlaySfx(opened ? "MENU_Valider.wav" : "MENU_Fermer.wav"); }
 
 // The first inventory slot holding a potion of `type`: it is drunk. False when there is none.
@@ -111,16 +116,16 @@ void Teleport(const CharacterState& me) {
 void Screenshot() { Panels().TakeGameScreenshot(); }
 
 // Key-down of the keys that act outside chat mode. False when the handler ends.
-bool KeyDownOutsideChat(CharacterState& me, int keyCode) {
+bool KeyDownOutsideChat(int keyCode) {
     if (keyCode == VkF12) Screenshot();
-    if (keyCode == VkEnd && static_cast<int64_t>(me.AttackTick) < Now() && me.MoveKind == 0) {
-        me.AttackTick = static_cast<int32_t>(Now() + 1000);
+    if (keyCode == VkEnd && static_cast<int64_t>(Me().AttackTick) < Now() && Me().MoveKind == 0) {
+        Me().AttackTick = static_cast<int32_t>(Now() + 1000);
         static constexpr int kClockwise[] = {kDirRight, kDirLeft, kDirUp, kDirDown}; // by current facing
-        StorePlayerDir(LocalSlot, me.Dir <= 3 ? kClockwise[me.Dir] : kDirUp);
+        StorePlayerDir(LocalSlot, Me().Dir <= 3 ? kClockwise[Me().Dir] : kDirUp);
         SendFacing();
     }
     if (IsArrow(keyCode)) {
-        me.HeldCount = 0;
+        Me().HeldCount = 0;
         Panels().HideStepWindows();
         SetArrow(keyCode);
     }
@@ -154,22 +159,22 @@ bool KeyDownOutsideChat(CharacterState& me, int keyCode) {
         ToggledSound(panels.ToggleInventoryWindow());
         panels.RefreshInventoryWindows();
     }
-    if (keyCode == ConfiguredKey("fintransfo")) Teleport(me);
+    if (keyCode == ConfiguredKey("fintransfo")) Teleport(Me());
     if (keyCode == ConfiguredKey("CastSpeel")) ToggledSound(panels.ToggleWorldMap());
     if (keyCode == ConfiguredKey("courir")) RunHeld = true;
     return true;
 }
 
 // Enter, going down and coming up alike. False when the handler ends.
-bool EnterKey(CharacterState& me) {
+bool EnterKey() {
     GamePanels& panels = Panels();
     if (panels.NpcTextVisible()) {
-        me.NpcTextInterval = 0;
-        me.NpcTextTick = 0;
+        Me().NpcTextInterval = 0;
+        Me().NpcTextTick = 0;
     } else {
         RequestPickUp();
     }
-    const MapCell* own = OwnCell(me);
+    const MapCell* own = OwnCell(Me());
     if (!own) return true;
     if (own->Attribute == kAttrSpecialWarp) {
         if (own->String1.empty()) return false;
@@ -177,7 +182,7 @@ bool EnterKey(CharacterState& me) {
         panels.ShowWarpQuestion(own->String1);
     }
     if (own->Attribute == kAttrShopZone) {
-        me.TradeShop = own->Data1;
+        Me().TradeShop = own->Data1;
         PlaySfx("MENU_Valider.wav");
         panels.ShowShopMenu();
     }
@@ -211,15 +216,16 @@ const MapCell* FacingCell(WorldMap& map, const CharacterState& me, long& x, long
     return map.Cells.Contains(x, y) ? &map.Cell(x, y) : nullptr;
 }
 
-void TryCodeDoor(CharacterState& me) {
+void TryCodeDoor() {
     WorldMap* map = drawing::CurrentMap();
     if (!map) return;
     long x = 0, y = 0;
-    const MapCell* door = FacingCell(*map, me, x, y);
+    const MapCell* door = FacingCell(*map, Me(), x, y);
     if (!door || door->Attribute != kAttrCodeDoor || door->String1.empty()) return;
     if (!DoorOpen.Contains(x, y) || DoorOpen(x, y) != 0) return;
+    const std::string code = door->String1; // the box lets messages in, which may rebuild the map
     const std::string answer = InputBox("Veuillez entre le mot de passe :", "Code").value_or("");
-    if (answer == door->String1) {
+    if (answer == code) {
         DoorOpen(x, y) = 1;
         SendMessage("OUVRIRE", {static_cast<int32_t>(x), static_cast<int32_t>(y)});
     } else {
@@ -227,9 +233,9 @@ void TryCodeDoor(CharacterState& me) {
     }
 }
 
-void TryTileUnderAndSign(CharacterState& me) {
-    if (me.Y < 2 || me.Y > MaxMapY) return;
-    const MapCell* own = OwnCell(me);
+void TryTileUnderAndSign() {
+    if (Me().Y < 2 || Me().Y > MaxMapY) return;
+    const MapCell* own = OwnCell(Me());
     if (own && own->Attribute == kAttrSecretPassage) {
         SendMessage("010184");
         return;
@@ -237,11 +243,13 @@ void TryTileUnderAndSign(CharacterState& me) {
     WorldMap* map = drawing::CurrentMap();
     if (!map) return;
     long x = 0, y = 0;
-    const MapCell* sign = FacingCell(*map, me, x, y);
+    const MapCell* sign = FacingCell(*map, Me(), x, y);
     if (!sign || sign->Attribute != kAttrSign) return;
+    // Copied: showing the face may show a box, which lets messages in.
+    const std::string texts[] = {sign->String1, sign->String2, sign->String3};
     if (FaceSurfaces.Contains(0)) Panels().ShowNpcFace(0);
-    for (const std::string* text : {&sign->String1, &sign->String2, &sign->String3}) {
-        std::string_view t = TrimBlanks(*text);
+    for (const std::string& text : texts) {
+        std::string_view t = TrimBlanks(text);
         if (!t.empty()) Panels().ShowTextWindow(t);
     }
 }
@@ -260,8 +268,7 @@ int ConfiguredKey(std::string_view setting) {
 
 void OnGameKey(int state, int keyCode, int /*shift*/) {
     if (!Characters.Contains(LocalSlot)) return;
-    CharacterState& me = Characters[LocalSlot];
-    if (me.Transforming != 0 || me.AttackState == 4) return;
+    if (Me().Transforming != 0 || Me().AttackState == 4) return;
 
     if (AwaitingMap) {
         ClearArrow(keyCode);
@@ -273,14 +280,14 @@ void OnGameKey(int state, int keyCode, int /*shift*/) {
 
     if (state == 1) {
         if (keyCode == VkSpace) Panels().OpenChatBox();
-        if (keyCode == VkEscape && me.Access != 0) {
+        if (keyCode == VkEscape && Me().Access != 0) {
             RequestAdminItemList();
             RequestOnlineList();
             RequestAdminPanel();
         }
-        if (keyCode == VkF1 && me.MeleeOn == 0 && me.Transforming == 0) SendMessage("fintransformation");
+        if (keyCode == VkF1 && Me().MeleeOn == 0 && Me().Transforming == 0) SendMessage("fintransformation");
         if (keyCode >= VkF1 + 1 && keyCode <= VkF1 + 4) {
-            if (me.MeleeOn != 0 || me.Transforming != 0 || me.MoveKind != 0) {
+            if (Me().MeleeOn != 0 || Me().Transforming != 0 || Me().MoveKind != 0) {
                 ShowInfoBubble("Impossible, Action en cours...");
             } else {
                 static constexpr std::string_view kStates[] = {"etatjoueur", "etatjoueur1", "etatjoueur2",
@@ -288,26 +295,25 @@ void OnGameKey(int state, int keyCode, int /*shift*/) {
                 SendMessage(kStates[keyCode - VkF1 - 1]);
             }
         }
-        if (me.ChatActive == 1) return;
-        if (!KeyDownOutsideChat(me, keyCode)) return;
+        if (Me().ChatActive == 1) return;
+        if (!KeyDownOutsideChat(keyCode)) return;
     }
 
-    if (keyCode == VkReturn && !EnterKey(me)) return;
+    if (keyCode == VkReturn && !EnterKey()) return;
     if (keyCode == ConfiguredKey("attaque")) AttackHeld = true;
-    if (me.ChatActive != 0) return;
+    if (Me().ChatActive != 0) return;
     if (keyCode == ConfiguredKey("pomru")) KiHeld = true;
 }
 
 void OnGameKeyPress(int keyAscii) {
     if (keyAscii != 13 || !Characters.Contains(LocalSlot)) return;
-    CharacterState& me = Characters[LocalSlot];
     // A step that fails (a cell beyond the map) is left out; the next one still runs.
     try {
-        TryCodeDoor(me);
+        TryCodeDoor();
     } catch (const ClientError&) {
     }
     try {
-        TryTileUnderAndSign(me);
+        TryTileUnderAndSign();
     } catch (const ClientError&) {
     }
 }

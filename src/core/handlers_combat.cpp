@@ -95,11 +95,17 @@ void OnDamageDisplay(const Message& m) {
 
 // Starts a projectile in the first free entry, from the tile in front of the shooter at (x, y)
 // facing `facing` (0 up, 1 down, 2 left, 3 right). Returns the entry, or nullptr when every entry
-// flies, the facing is none of the four or the start lies more than one tile beyond the map.
+// flies, the facing is none of the four or the start tile lies outside the map. A shot that starts
+// outside the map leaves its entry free: it could never be seen, and flying it would only report
+// its range end for a projectile nobody saw.
 template <class Projectile, class Entries>
 Projectile* Launch(Entries& entries, int32_t kind, int32_t facing, int x, int y, uint8_t beam) {
     const ArrowTemplate& arrow = ArrowTemplates[kind];
     if (facing < 0 || facing > 3) return nullptr;
+    // By facing: the start tile's step and the flight direction (0 down, 1 up, 2 right, 3 left).
+    static constexpr int kStepX[4] = {0, 0, -1, 1}, kStepY[4] = {-1, 1, 0, 0}, kFlight[4] = {1, 0, 3, 2};
+    const int startX = x + kStepX[facing], startY = y + kStepY[facing];
+    if (startX < 0 || startX > MaxMapX || startY < 0 || startY > MaxMapY) return nullptr;
     Projectile* p = nullptr;
     for (Projectile& e : entries) {
         if (!e.Active) {
@@ -112,18 +118,12 @@ Projectile* Launch(Entries& entries, int32_t kind, int32_t facing, int x, int y,
     p->SheetRow = arrow.Pic;
     p->LastTick = Now();
     p->DistX = p->DistY = 0;
-    p->StartX = x;
-    p->StartY = y;
+    p->StartX = startX;
+    p->StartY = startY;
     p->Beam = beam;
-    bool beyond = false;
-    switch (facing) {
-    case 1: p->StartY = y + 1, p->Dir = 0, beyond = p->StartY - 1 > MaxMapY; break;
-    case 0: p->StartY = y - 1, p->Dir = 1, beyond = p->StartY + 1 < 0; break;
-    case 3: p->StartX = x + 1, p->Dir = 2, beyond = p->StartX - 1 > MaxMapX; break;
-    default: p->StartX = x - 1, p->Dir = 3, beyond = p->StartX + 1 < 0; break;
-    }
-    p->Active = beyond ? 0 : 1;
-    return beyond ? nullptr : p;
+    p->Dir = static_cast<uint8_t>(kFlight[facing]);
+    p->Active = 1;
+    return p;
 }
 
 void OnCheckArrows(const Message& m) {

@@ -68,8 +68,9 @@ void HandleServerStatus(const Message& m) {
 void HandlePlainMsg(const Message& m) {
     std::string text(m.Text(1));
     if (text.empty()) return;
-    int32_t code = m.Int32(2);
+    // The notice is shown first: a missing or unreadable code still lets the player read it.
     MsgBox(text, MsgButtons::Ok, MsgIcon::None, GameTitle);
+    const int32_t code = m.Int32(2);
     if (code != 6 && MainGameWindowVisible()) HideMainGameWindow();
     switch (code) {
     case 1:
@@ -140,6 +141,8 @@ void HandleMaxInfo(const Message& m) {
     ResetAllMaps();
     for (int32_t map = 1; map <= MaxMaps; ++map) {
         DoEvents();
+        // A "maxinfo" handled in that yield may have shrunk the map table.
+        if (map > MaxMaps) break;
         ReadMapCache(map);
     }
     ApplicationTitle = GameTitle;

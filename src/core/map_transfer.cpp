@@ -241,10 +241,26 @@ bool DownloadMapFile(int32_t map, std::string_view address) {
     return false;
 }
 
+namespace {
+
+// A blank inside a folder name ("my maps") is fetched as a browser fetches it, written %20; the
+// address check stays strict for every other character an address may not hold.
+std::string WithBlanksEncoded(std::string_view address) {
+    std::string out;
+    out.reserve(address.size());
+    for (char c : address) {
+        if (c == ' ') out += "%20";
+        else out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 void HandleMapDown(const Message& m) {
     const int32_t map = m.Int32(1);
     if (map < 1 || map > MaxMaps) return;
-    const std::string address = MapDownloadAddress(m.Trimmed(2), m.Trimmed(3), map);
+    const std::string address = WithBlanksEncoded(MapDownloadAddress(m.Trimmed(2), m.Trimmed(3), map));
     // The download yields; the messages that arrive meanwhile wait for the new cache to be read.
     ReceivedMessagesHold hold;
     if (IsWebAddress(address)) DownloadMapFile(map, address);

@@ -123,11 +123,14 @@ bool WornTechnique(int32_t& arrow) {
 bool AnyDirectionHeld() { return DirUp || DirDown || DirLeft || DirRight; }
 
 bool StepAllowed() {
+    // Turning sends the facing, and a send lets messages in: past the first send nothing below
+    // reads the player's entry or the map again, only the copies taken here.
     CharacterState& me = Characters[LocalSlot];
     if (me.Transforming != 0 || me.MoveKind != 0) return false;
     WorldMap* map = drawing::CurrentMap();
     if (!map) return false;
     const int oldDir = me.Dir;
+    const int32_t ownMap = me.Map, level = me.Level, classNum = me.ClassNum;
 
     int dx = 0, dy = 0;
     const bool held[4] = {DirUp, DirDown, DirLeft, DirRight};
@@ -146,7 +149,7 @@ bool StepAllowed() {
     }
     const long tx = me.X + dx, ty = me.Y + dy;
     if (!map->Cells.Contains(tx, ty)) return false;
-    const MapCell& target = map->Cell(tx, ty);
+    const MapCell target = map->Cell(tx, ty);
     const bool facingChanged = me.Dir != oldDir;
 
     bool allowed = true;
@@ -159,7 +162,7 @@ bool StepAllowed() {
     case kAttrBlocked:
     case kAttrSign: allowed = false; break;
     case kAttrLevelBlock:
-        if (me.Level < target.Data1) {
+        if (level < target.Data1) {
             ShowFace(target.Data2);
             Panels().ShowTextWindow(target.String1);
             allowed = false;
@@ -167,7 +170,7 @@ bool StepAllowed() {
         if (facingChanged) SendFacing();
         return allowed;
     case kAttrClassBlock:
-        if (me.ClassNum == target.Data1 || me.ClassNum == target.Data2 || me.ClassNum == target.Data3)
+        if (classNum == target.Data1 || classNum == target.Data2 || classNum == target.Data3)
             return true;
         refuseAndTurn();
         break;
@@ -182,7 +185,7 @@ bool StepAllowed() {
         break;
     default: break;
     }
-    if (TileOccupied(me.Map, tx, ty)) {
+    if (TileOccupied(ownMap, tx, ty)) {
         refuseAndTurn();
         return false;
     }
@@ -191,11 +194,14 @@ bool StepAllowed() {
 
 void TryStepPlayer() {
     if (!Characters.Contains(LocalSlot)) return;
-    CharacterState& me = Characters[LocalSlot];
-    if (me.AttackState == 4 || AwaitingMap || !AnyDirectionHeld() || !StepAllowed()) return;
-    me.MoveKind = RunHeld ? 2 : 1;
-    me.IdleCount = 0;
+    if (Characters[LocalSlot].AttackState == 4 || AwaitingMap || !AnyDirectionHeld() || !StepAllowed()) return;
+    // StepAllowed and SendStep send, and a send lets messages in: the entry is looked up after them.
+    if (!Characters.Contains(LocalSlot)) return;
+    Characters[LocalSlot].MoveKind = RunHeld ? 2 : 1;
+    Characters[LocalSlot].IdleCount = 0;
     SendStep();
+    if (!Characters.Contains(LocalSlot)) return;
+    CharacterState& me = Characters[LocalSlot];
     switch (me.Dir) {
     case kDirUp:
         me.YOffset = 32;
@@ -236,7 +242,10 @@ void TryStartAttack() {
             const bool big = ArrowTemplates.Contains(arrow) && ArrowTemplates[arrow].Big != 0;
             me.AttackState = big ? 4 : 3;
             SendMessage("attack2");
-            me.AttackTick = static_cast<int32_t>(now);
+            // The send let messages in: the entry is looked up again. A technique under way
+            // leaves no room for a blow in the same pass.
+            if (Characters.Contains(LocalSlot)) Characters[LocalSlot].AttackTick = static_cast<int32_t>(now);
+            return;
         }
     }
     if (AttackHeld && static_cast<int64_t>(me.AttackTick) + kAttackCooldownMs < now && me.AttackState == 0 &&

@@ -176,24 +176,31 @@ void ForgetWatchedKeys() { g_keyFile = KeyFile{}; }
 
 void RunIdleRules(int32_t now) {
     if (AwaitingMap || HideMapObjects || !SlotInUse(LocalSlot)) return;
-    CharacterState& me = Characters[LocalSlot];
+    // A send lets messages in: the entry is looked up again after each one.
+    CharacterState* me = LocalCharacter();
     const int64_t t = now;
-    if (me.Access == 0 && !MapEditing) {
+    if (me->Access == 0 && !MapEditing) {
         if (KiHeld || AttackHeld) {
-            me.IdleCount = 0;
-            if (static_cast<int64_t>(me.HeldTick) + 100 < t) {
-                me.HeldTick = now;
-                if (++me.HeldCount == 5000) SendMessage("kickxpzero", {LocalSlot});
+            me->IdleCount = 0;
+            if (static_cast<int64_t>(me->HeldTick) + 100 < t) {
+                me->HeldTick = now;
+                if (++me->HeldCount == 5000) {
+                    SendMessage("kickxpzero", {LocalSlot});
+                    if (!(me = LocalCharacter())) return;
+                }
             }
         } else {
-            me.HeldCount = 0;
+            me->HeldCount = 0;
         }
-        if (static_cast<int64_t>(me.IdleTick) + 100 < t) {
-            me.IdleTick = now;
-            if (++me.IdleCount > 8200) SendMessage("kickme", {LocalSlot});
+        if (static_cast<int64_t>(me->IdleTick) + 100 < t) {
+            me->IdleTick = now;
+            if (++me->IdleCount > 8200) {
+                SendMessage("kickme", {LocalSlot});
+                if (!(me = LocalCharacter())) return;
+            }
         }
     }
-    if (static_cast<int64_t>(me.RequestTick) + 2000 < t) me.RequestPending = 0;
+    if (static_cast<int64_t>(me->RequestTick) + 2000 < t) me->RequestPending = 0;
 }
 
 void BeginPlayLoop(PlayLoopRun& run) {

@@ -34,6 +34,10 @@ bool SlotInUse(int32_t slot) {
     return Characters[slot].Name.find_first_not_of(' ') != std::string::npos;
 }
 
+CharacterState* LocalCharacter() {
+    return Characters.Contains(LocalSlot) ? &Characters[LocalSlot] : nullptr;
+}
+
 std::string PlayerGuildOf(int32_t slot) {
     return TrimSpaces(At(slot).Guild);
 }

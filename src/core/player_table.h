@@ -200,6 +200,10 @@ std::string PlayerNameOf(int32_t slot);
 // Fits the name to 20 characters (cut or space-padded).
 void StorePlayerName(int32_t slot, std::string_view name);
 bool SlotInUse(int32_t slot);
+// The local player's entry, or null while LocalSlot names no entry. Sending and boxes let messages
+// in, and a "maxinfo" among them rebuilds the table: code that goes on after such a call looks the
+// entry up again through this rather than keeping a reference across the call.
+CharacterState* LocalCharacter();
 
 std::string PlayerGuildOf(int32_t slot); // trimmed
 void StorePlayerGuild(int32_t slot, std::string_view guild);

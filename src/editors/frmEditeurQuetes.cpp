@@ -324,6 +324,14 @@ frmEditeurQuetes::frmEditeurQuetes() {
 }
 
 void PickQuestPoint(int32_t column, int32_t row) {
+    // With only the quest list open, the pick brings up an empty quest editor holding the point, so
+    // the press shows where it went; that editor names no record, and its save is refused as such.
+    if (!g_window.Loaded()) {
+        frmEditeurQuetes& w = g_window.Get();
+        // The point is a dungeon's end: the group that holds its boxes is the one shown.
+        w.tpe->setCurrentRow(kDungeonQuestType);
+        ShowEditorWindow(&w, Placement::CentreOnOwner);
+    }
     if (const auto& picked = EditorHooks().QuestPositionPicked) picked(column, row, PlayerMapOf(LocalSlot));
 }
 

@@ -29,6 +29,7 @@
 namespace client {
 
 inline constexpr int kQuestTypeCount = 7; // 0 none .. 6 minimum level
+inline constexpr int kDungeonQuestType = 5; // "Finir un donjon": its group holds the end point xd, yd, carted
 
 class frmEditeurQuetes : public QWidget {
 public:
@@ -125,8 +126,9 @@ void FillQuestEditor(int32_t number);
 // (RequestQuestEditor) and unloads the window.
 void SaveQuestEditor();
 // A press on the game view while the map editor is open and the quests are being edited: the
-// open quest editor gets the tile and the local player's map and comes back in view (no editor
-// open: nothing). The assembly installs it as the map editor's QuestPointPick.
+// quest editor gets the tile and the local player's map and comes back in view (with no editor
+// open, an empty one is made for them; it edits no record). The assembly installs it as the map
+// editor's QuestPointPick.
 void PickQuestPoint(int32_t column, int32_t row);
 // Ends a pending pick, clears EditingQuests and destroys the window. Sends nothing.
 void UnloadQuestEditor();

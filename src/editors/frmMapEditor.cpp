@@ -345,14 +345,17 @@ void OpenMapEditor() {
         report->move(main.x() - report->frameGeometry().width(),
                      main.y() + main.height() - report->frameGeometry().height());
 
-    if (editor.tilescmb->count() > 0) {
-        editor.tilescmb->setCurrentIndex(0);
-        editor.tilescmb_Click();
+    // The send let events in; the editor may have been closed meanwhile.
+    frmMapEditor* open = LoadedMapEditorWindow();
+    if (!open) return;
+    if (open->tilescmb->count() > 0) {
+        open->tilescmb->setCurrentIndex(0);
+        open->tilescmb_Click();
     }
     LoadPaletteSurface(0);
     PaletteSheet = 0;
-    editor.PaintPalette(0, editor.scrlPicture->value() * 32);
-    editor.ShowSelectionFrame();
+    open->PaintPalette(0, open->scrlPicture->value() * 32);
+    open->ShowSelectionFrame();
 }
 
 void CloseMapEditor() {

@@ -215,7 +215,7 @@ frmNpcEditor::frmNpcEditor() {
         const int ry = 10 + i * 36;
         bloquequete[i] = Box(FrameCache, nullptr, "Bloque qu\xEAte " + n, 8, ry);
         bloquequete[i]->setObjectName(QString::fromStdString("bloquequete" + n));
-        MakeCaption(FrameCache, nullptr, "Quete " + n + " :", 130, ry);
+        lblBlockCaption[i] = MakeCaption(FrameCache, nullptr, "Quete " + n + " :", 130, ry);
         scrlbloquequete[i] = MakeBar(FrameCache, nullptr, 0, kBlockQuestMax, 8, ry + 18, 150);
         scrlbloquequete[i]->setObjectName(QString::fromStdString("scrlbloquequete" + n));
         lblbloquequete[i] = MakeCaption(FrameCache, nullptr, "0", 164, ry + 18);
@@ -398,6 +398,7 @@ void frmNpcEditor::ShowQuestBars(bool shown) {
 void frmNpcEditor::bloquequetetrue() {
     for (int i = 0; i < 5; ++i) {
         bloquequete[i]->show();
+        lblBlockCaption[i]->show();
         scrlbloquequete[i]->show();
         lblbloquequete[i]->show();
         lblBlockName[i]->show();
@@ -409,6 +410,7 @@ void frmNpcEditor::bloquequetefalse() {
     for (int i = 0; i < 5; ++i) {
         bloquequete[i]->setChecked(false);
         bloquequete[i]->hide();
+        lblBlockCaption[i]->hide();
         scrlbloquequete[i]->hide();
         lblbloquequete[i]->hide();
         lblBlockName[i]->hide();
@@ -462,6 +464,8 @@ void frmNpcEditor::cmbBehavior_Click() {
         fraShop->hide();
         fraScript->show();
         SetCaption(numeroscript, "Case :" + std::to_string(scrollscript->value()));
+        // Only a quest giver has quests: the five bars are hidden, and the save leaves the record's.
+        ShowQuestBars(false);
         break;
     case kSeller:
         bloquequetefalse();
@@ -472,6 +476,7 @@ void frmNpcEditor::cmbBehavior_Click() {
         fraShop->show();
         SetBarRange(scrollvente, 1, MaxShops);
         RefreshShopLabel();
+        ShowQuestBars(false);
         break;
     case kFriend:
     case kGuard:
@@ -615,11 +620,14 @@ void SaveNpcEditor() {
     r.HP = w->invi->isChecked() ? 0 : w->StartHP->value();
     r.Exp = w->ExpGive->value();
     r.Face = w->KeptFace.value_or(w->scrollface->value());
-    r.Quest1 = w->scrlquete[0]->value();
-    r.Quest2 = w->scrlquete[1]->value();
-    r.Quest3 = w->scrlquete[2]->value();
-    r.Quest4 = w->scrlquete[3]->value();
-    r.Quest5 = w->scrlquete[4]->value();
+    // The quest bars are a quest giver's only; hidden, they do not overwrite the record's quests.
+    if (r.Behavior == kQuestGiver) {
+        r.Quest1 = w->scrlquete[0]->value();
+        r.Quest2 = w->scrlquete[1]->value();
+        r.Quest3 = w->scrlquete[2]->value();
+        r.Quest4 = w->scrlquete[3]->value();
+        r.Quest5 = w->scrlquete[4]->value();
+    }
     r.ShopNum = w->scrollvente->value();
     r.ScriptCase = w->scrollscript->value();
     for (int i = 0; i < 3; ++i) {

@@ -107,6 +107,7 @@ public:
     // Quest-block group: five rows, shown for quest givers only.
     QGroupBox* FrameCache;
     std::array<QCheckBox*, 5> bloquequete;     // bloquequete1 .. bloquequete5
+    std::array<QLabel*, 5> lblBlockCaption;    // "Quete 1 :" .. "Quete 5 :" of the block rows
     std::array<QScrollBar*, 5> scrlbloquequete; // scrlbloquequete1 .. scrlbloquequete5
     std::array<QLabel*, 5> lblbloquequete;     // the number
     std::array<QLabel*, 5> lblBlockName;       // the trimmed quest name, or "aucune"

@@ -331,8 +331,12 @@ bool LocalAccessAtLeast(int32_t level) {
     return LocalAccess() >= level;
 }
 
+// The picker now lists `kind`, so `kind` alone is being edited: a list answer of another kind that
+// came late (the one an editor's close asks for) must not leave its flag set, or the picker's
+// actions would go to that kind while it shows this one.
 void OnListAnswer(EditorKind kind) {
     if (!LocalAccessAtLeast(kEditorAccess)) return;
+    ClearEditorModes();
     EditingFlag(kind) = true;
     FillIndexList(kind, true);
 }

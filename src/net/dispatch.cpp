@@ -7,6 +7,7 @@
 #include "platform/error.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <new>
@@ -359,7 +360,10 @@ std::string_view Message::Trimmed(size_t field) const {
 }
 
 double Message::Number(size_t field) const {
-    return Val(Text(field));
+    const double v = Val(Text(field));
+    // A field beyond the double range ("1e400") overflows, as every conversion that does not fit.
+    if (!std::isfinite(v)) RaiseError(ErrOverflow, "client");
+    return v;
 }
 int32_t Message::Int32(size_t field) const {
     return RoundToInt32(Number(field));

@@ -31,7 +31,7 @@ public:
     std::string_view Text(size_t field) const;
     // Without leading and trailing blanks.
     std::string_view Trimmed(size_t field) const;
-    // The leading number of the text (0 when none).
+    // The leading number of the text (0 when none); beyond the double range, error 6 (overflow).
     double Number(size_t field) const;
     // The number rounded half to even and range-checked (error 6 when out of range).
     int32_t Int32(size_t field) const;

@@ -123,8 +123,7 @@ void FrmCoffre::ClearChoice() {
 }
 
 void FrmCoffre::SendMove(const char* message) {
-    CharacterState& me = Me();
-    const int32_t item = me.ChestSelectedItem;
+    const int32_t item = Me().ChestSelectedItem;
     if (IsCurrency(item)) {
         std::string answer = InputBox("Combien veux-tu en d\xE9poser?", "Echange").value_or("");
         if (Val(answer) <= 0) {
@@ -132,12 +131,13 @@ void FrmCoffre::SendMove(const char* message) {
             return;
         }
         ClearChoice();
-        me.ChestSelectedItem = 0;
+        // Looked up after the box: messages handled while it was open may have rebuilt the table.
+        Me().ChestSelectedItem = 0;
         SendMessage(message, {0, item, answer});
     } else {
         PlaySfx("MENU_Fermer.wav");
         ClearChoice();
-        me.ChestSelectedItem = 0;
+        Me().ChestSelectedItem = 0;
         SendMessage(message, {0, item});
     }
 }

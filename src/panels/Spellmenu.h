@@ -2,8 +2,8 @@
 // (lstSpells; each line stands for the entry of the player's Spells it was made from, kept in the
 // line's data), shows the chosen one's icon and description, forgets it, and puts techniques into
 // the six macro slots MacroSpell[1..6] (core/play_state.h). The slots are saved per character in
-// Config/<player name>.ini [MAC1..MAC6] "macro"; only a name made of letters and digits names that
-// file (MacroFileOf), any other name saves nothing. SpellMacro shows the six slots as icons; a
+// Config/<player name>.ini [MAC1..MAC6] "macro"; a name that could not make a plain file name
+// there (MacroFileOf) saves nothing. SpellMacro shows the six slots as icons; a
 // click casts the slot's technique. Index 0 of the pic arrays is unused. Each window's skin is its
 // background picture (picPlayerSpells, Picture1).
 #pragma once

@@ -47,13 +47,6 @@ void SetSkinOrMessage(PlayerWindow& window, std::string_view path) {
     window.SetSkin(path);
 }
 
-bool IsNameLetterOrDigit(unsigned char c) {
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    // Windows-1252 letters: Š Œ Ž š œ ž Ÿ and À..ÿ without × and ÷.
-    if (c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F) return true;
-    return c >= 0xC0 && c != 0xD7 && c != 0xF7;
-}
-
 // The technique number of a macro slot; a value that is no technique of the table reads 0.
 int32_t MacroValue(std::string_view text) {
     const double v = std::nearbyint(Val(text));
@@ -141,9 +134,17 @@ const ScreenPreset* ScreenPresetOf(std::string_view setting) {
 }
 
 std::optional<std::string> MacroFileOf(std::string_view playerName) {
-    if (playerName.empty()) return std::nullopt;
-    for (char c : playerName)
-        if (!IsNameLetterOrDigit(static_cast<unsigned char>(c))) return std::nullopt;
+    // Blanks, hyphens and apostrophes are ordinary in names; what could lead the file out of Config/
+    // or name no file at all is refused: a folder or drive separator, a leading dot (".." among
+    // others), a trailing blank or dot, which a Windows folder would drop, the characters no Windows
+    // file name may hold, and control bytes.
+    if (playerName.empty() || playerName.front() == '.' || playerName.back() == '.' || playerName.back() == ' ')
+        return std::nullopt;
+    for (char c : playerName) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            return std::nullopt;
+    }
     return "Config/" + std::string(playerName) + ".ini";
 }
 

@@ -39,8 +39,8 @@ inline constexpr ScreenPreset kScreenPresets[3] = {
 // first row (no default is ever written for it); any other number none (nullptr: nothing changes).
 const ScreenPreset* ScreenPresetOf(std::string_view setting);
 
-// "Config/<name>.ini" for a name of letters (ASCII or Windows-1252 accented) and digits; nullopt for
-// an empty name or one with any other character.
+// "Config/<name>.ini" for a name that makes a plain file name there (blanks, hyphens, apostrophes
+// and accented letters included); nullopt for an empty name or one that could leave the folder.
 std::optional<std::string> MacroFileOf(std::string_view playerName);
 
 void EnterWorld();

@@ -74,7 +74,11 @@ QTimer* MakeTimer(QObject* parent, int interval, bool enabled) {
 int WidthTwipsOf(const QWidget* w) { return PixelsToTwips(w->width()); }
 int HeightTwipsOf(const QWidget* w) { return PixelsToTwips(w->height()); }
 
-void MoveToTwips(QWidget* w, int left, int top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
+// A window already at the place is left alone: the play loop puts its floating windows back on every pass.
+void MoveToTwips(QWidget* w, int left, int top) {
+    const QPoint at(TwipsToPixels(left), TwipsToPixels(top));
+    if (w->pos() != at) w->move(at);
+}
 
 std::string TwoDigits(int32_t n) { return (n >= 0 && n < 10 ? "0" : "") + IntText(n); }
 
@@ -261,11 +265,12 @@ void frmQuorin::Picture1_MouseUp() { DragImg = DragX = DragY = 0; }
 // --- answer boxes and minimise ---
 
 void frmQuorin::Label1_Click() {
-    CharacterState& me = Characters[LocalSlot];
-    SendMessage("DEMAREQUETE", {me.QuestNum});
+    SendMessage("DEMAREQUETE", {Characters[LocalSlot].QuestNum});
     tmpsquete->show();
-    me.QuestDelays[1].Flag = 1;
-    me.QuestDelays[1].Tick = Now();
+    // Looked up after the send, which lets messages in (a "maxinfo" rebuilds the table).
+    QuestDelay& delay = Characters[LocalSlot].QuestDelays[1];
+    delay.Flag = 1;
+    delay.Tick = Now();
     PlaySfx("MENU_Valider.wav");
     QuestPending = true;
     Panels().HideNpcText();

@@ -150,14 +150,14 @@ void OnTarget(const Message& m) {
         return;
     }
     if (kind != 1 && kind != 2) return;
+    // Stored as sent, 0 and slots beyond the tables included: a target is only ever compared with
+    // the slot being drawn, never used as an index, so an unknown one just marks nobody.
     const int32_t slot = m.Int32(2);
     if (kind == 1) {
-        if (!Characters.Contains(slot)) RaiseError(9, kSource);
         PlaySfx("pop2.wav");
         me.TargetPlayer = slot;
         me.TargetNpc = 0;
     } else {
-        if (!MapNpcSlots.Contains(slot)) RaiseError(9, kSource);
         PlaySfx("pop2.wav");
         me.TargetPlayer = 0;
         me.TargetNpc = slot;

@@ -74,16 +74,18 @@ void OnQueteStp(const Message& m) {
 }
 
 void OnQueteCour(const Message& m) {
-    CharacterState& me = Me();
     frmQuorin& main = MainGameWindow();
-    if (me.QuestNum != 0) {
-        SendMessage("DEMAREQUETE", {me.QuestNum});
+    if (const int32_t current = Me().QuestNum; current != 0) {
+        SendMessage("DEMAREQUETE", {current});
+        // Sending lets messages in: a larger "maxinfo" among them rebuilds the player table, so the
+        // entry is looked up again.
         main.tmpsquete->show();
-        Stamp(me.QuestDelays[1]);
+        Stamp(Me().QuestDelays[1]);
         QuestPending = true;
         return;
     }
     const int32_t quest = QuestAt(m, 1);
+    CharacterState& me = Me();
     me.QuestNum = quest;
     const QuestTemplate& q = QuestTemplates[quest];
     if (q.TimeLimit < 1) return;

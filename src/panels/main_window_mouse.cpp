@@ -109,8 +109,9 @@ void frmQuorin::picScreen_MouseMove(int button, int shift, float x, float y) {
         hooks.OnMapEditorMouse(button, shift, MapPixel(x, CameraTileX), MapPixel(y, CameraTileY));
     HoverTileX = ViewToTile(x, CameraTileX);
     HoverTileY = ViewToTile(y, CameraTileY);
-    MouseViewX = RoundToInt32(x);
-    MouseViewY = RoundToInt32(y);
+    // The whole pixel the mouse lies in, as for the tile: a hover text never sits on the next tile.
+    MouseViewX = RoundToInt32(std::floor(x));
+    MouseViewY = RoundToInt32(std::floor(y));
     if (HoverTileX != LastHoverX || HoverTileY != LastHoverY) {
         SetItemHoverText(HoverTileX, HoverTileY);
         LastHoverX = HoverTileX;

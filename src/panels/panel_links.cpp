@@ -21,8 +21,4 @@ void HideMainWindowControl(std::string_view name) {
         if (auto* control = main->findChild<QWidget*>(ToQString(name))) control->hide();
 }
 
-CharacterState* LocalCharacter() {
-    return Characters.Contains(LocalSlot) ? &Characters[LocalSlot] : nullptr;
-}
-
 } // namespace client

@@ -1,13 +1,10 @@
 // What the options, key, sheet and guide windows ask of the windows around them: hiding a panel by
-// its window name (a panel that is not loaded needs no hiding), the local player's record and the
-// main window's chat-line frame.
+// its window name (a panel that is not loaded needs no hiding) and the main window's chat-line frame.
 #pragma once
 
 #include <string_view>
 
 namespace client {
-
-struct CharacterState;
 
 // Hides the loaded top-level window of that name; nothing when none is loaded.
 void HideWindowNamed(std::string_view name);
@@ -15,8 +12,5 @@ void HideWindowNamed(std::string_view name);
 bool WindowNamedVisible(std::string_view name);
 // Hides the main game window's child control of that name (the chat-line frame "Shape1").
 void HideMainWindowControl(std::string_view name);
-
-// The local player's record, nullptr while LocalSlot is outside the player table.
-CharacterState* LocalCharacter();
 
 } // namespace client

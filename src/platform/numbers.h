@@ -12,7 +12,7 @@ namespace client {
 // The longest leading decimal number of `text`: optional sign, digits, optional point and fraction,
 // optional exponent (E or D); blanks, tabs and line feeds anywhere in it are skipped. A leading "&H"
 // or "&O" reads a hexadecimal or octal number (up to 4 digits as a 16-bit value, up to 8 as 32-bit).
-// Empty or non-numeric text reads 0.
+// Empty or non-numeric text reads 0; a number beyond the double range reads as an infinity.
 double Val(std::string_view text);
 
 // Round half to even, then range-check; error 6 (overflow) names `source`.

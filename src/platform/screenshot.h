@@ -1,5 +1,5 @@
-// Screenshots of the main game window: a capture of the window's pixels saved as the first free
-// Screenshot<i>.bmp of the program folder (i from 0 up). A capture that fails saves nothing.
+// Screenshots of the main game window: a capture of the window as the screen shows it, saved as the
+// first free Screenshot<i>.bmp of the program folder (i from 0 up). A capture that fails saves nothing.
 #pragma once
 
 #include <QImage>
@@ -10,8 +10,9 @@ class QWidget;
 
 namespace client {
 
-// A picture of the whole window (the game's windows are frameless, so the frame is its edge);
-// a null image when there is no window or nothing could be captured.
+// A picture of the whole window as it shows on the screen (the game's windows are frameless, so the
+// frame is its edge): the windows it owns, the HUD and the open panels, are drawn over it where they
+// lie; a null image when there is no window or nothing could be captured.
 QImage CaptureForm(QWidget* window);
 
 // The name of the first Screenshot<i>.bmp that does not exist.

@@ -131,7 +131,8 @@ void PlayerWindow::SetGeometryTwips(int left, int top, int width, int height) {
 }
 
 void PlayerWindow::MoveTwips(int left, int top) {
-    move(TwipsToPixels(left), TwipsToPixels(top));
+    const QPoint at(TwipsToPixels(left), TwipsToPixels(top));
+    if (pos() != at) move(at);
 }
 
 void PlayerWindow::SetSkin(std::string_view relativePath) {

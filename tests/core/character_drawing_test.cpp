@@ -2,6 +2,7 @@
 #include "support/fake_view_windows.h"
 
 #include "core/character_drawing.h"
+#include "core/fixed_text.h"
 #include "core/game_text.h"
 #include "core/game_view_windows.h"
 
@@ -11,6 +12,8 @@
 
 namespace client::test {
 namespace {
+
+std::vector<uint32_t> Snapshot();
 
 class CharacterDrawingTest : public DrawingTest {
 protected:
@@ -143,6 +146,108 @@ TEST_F(CharacterDrawingTest, HealthBarFillsItsShareAndStaysInside) {
         EXPECT_EQ(green, c.green) << c.npcNum << " " << c.hp << "/" << c.maxHp;
         EXPECT_EQ(green + red, c.bar ? 32 : 0) << c.npcNum << " " << c.hp << "/" << c.maxHp;
     }
+}
+
+// The frame of an NPC's body: the attack frame for 500 ms after its attack, the slot's walking frame
+// while the step is in its first half, the standing frame otherwise; 1000 ms after the attack the
+// attack is over.
+TEST_F(CharacterDrawingTest, NpcBodyFramesAndTheEndOfTheAttack) {
+    NpcSheet = MakeSheet(21, 24, 4, 32, 64);
+    NpcTemplates[5].Sprite = 2;
+    struct Case {
+        const char* what;
+        uint8_t dir, moving, attacking;
+        int16_t xOffset, yOffset;
+        int attackAgo, frame;
+        bool attackOver;
+    };
+    const Case cases[] = {
+        {"standing", 1, 0, 0, 0, 0, 5000, 1, true},
+        {"attack 499 ms ago", 1, 0, 1, 0, 0, 499, 12, false},
+        {"attack 500 ms ago", 1, 0, 1, 0, 0, 500, 1, false},
+        {"attack 1000 ms ago", 1, 0, 1, 0, 0, 1000, 1, false},
+        {"attack 1001 ms ago", 1, 0, 1, 0, 0, 1001, 1, true},
+        {"attacking while walking", 0, 1, 1, 0, 20, 100, 12, false},
+        {"walking up, first half", 0, 1, 0, 0, 17, 5000, 2, true},
+        {"walking up, half way", 0, 1, 0, 0, 16, 5000, 1, true},
+        {"walking down, first half", 1, 1, 0, 0, -20, 5000, 2, true},
+        {"walking right, first half", 3, 1, 0, -30, 0, 5000, 2, true},
+        {"walking right, offset the wrong way", 3, 1, 0, 30, 0, 5000, 1, true},
+        {"an offset while not moving", 0, 0, 0, 0, 20, 5000, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BackBuffer.Fill(kBackground);
+        MapNpcSlot& n = MapNpcSlots[3];
+        n = MapNpcSlot{};
+        n.NpcNum = 5, n.X = 6, n.Y = 4, n.Dir = c.dir, n.Moving = c.moving, n.Attacking = c.attacking;
+        n.XOffset = c.xOffset, n.YOffset = c.yOffset;
+        n.AttackTick = static_cast<int32_t>(clock.Now()) - c.attackAgo;
+        NpcWalkFrames[3] = 2;
+        DrawNpcBody(3);
+        const int x = 6 * 32 + c.xOffset + 32 + 10, y = 4 * 32 + c.yOffset + 32 - 32 + 10;
+        EXPECT_EQ(At(x, y), CellColour(21, c.frame + c.dir * 3, 2));
+        EXPECT_EQ(n.Attacking == 0 && n.AttackTick == 0, c.attackOver);
+    }
+}
+
+// An NPC's name over its head: red for the attacking kinds, white for the others, centred on the
+// tile, higher over a big NPC (by the name lift); never for decor NPCs, numbers 151 to 160 or a name
+// that starts with "**". Each case is drawn as the text itself would be at the expected place.
+TEST_F(CharacterDrawingTest, NpcLabelColourPlaceAndExclusions) {
+    struct Case {
+        const char* what;
+        int npcNum;
+        const char* name;
+        uint8_t behaviour, big, decor;
+        bool drawn;
+        uint32_t colour;
+        int dy; // from the NPC's origin
+    };
+    NpcNameLift = 7;
+    const uint32_t red = Rgb(255, 0, 0), white = Rgb(255, 255, 255);
+    const Case cases[] = {
+        {"attacks on sight", 5, "Loup", 0, 0, 0, true, red, -14},
+        {"attacks when attacked", 5, "Loup", 1, 0, 0, true, red, -14},
+        {"friend", 5, "Marchande", 2, 0, 0, true, white, -14},
+        {"quest giver", 5, "Sage", 5, 0, 0, true, white, -14},
+        {"big attacker", 5, "Ogre", 0, 1, 0, true, red, -48 - 7},
+        {"big friend", 5, "Geant", 4, 2, 0, true, white, -48 - 7},
+        {"number 150", 150, "Loup", 0, 0, 0, true, red, -14},
+        {"number 151", 151, "Loup", 0, 0, 0, false, 0, 0},
+        {"number 160", 160, "Loup", 0, 0, 0, false, 0, 0},
+        {"number 161", 161, "Loup", 0, 0, 0, true, red, -14},
+        {"decor", 5, "Arbre", 2, 0, 1, false, 0, 0},
+        {"starred name", 5, "**Boss", 0, 0, 0, false, 0, 0},
+        {"one star", 5, "*Boss", 0, 0, 0, true, red, -14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NpcTemplate& t = NpcTemplates[c.npcNum];
+        t = NpcTemplate{};
+        t.Name = FitText(c.name, 20), t.Behavior = c.behaviour, t.BigSprite = c.big, t.Decor = c.decor;
+        MapNpcSlot& n = MapNpcSlots[2];
+        n = MapNpcSlot{};
+        n.NpcNum = c.npcNum, n.X = 7, n.Y = 8;
+        const int originX = 7 * 32 + 32, originY = 8 * 32 + 32;
+        BackBuffer.Fill(kBackground);
+        if (c.drawn) {
+            SurfaceDC dc(BackBuffer);
+            DrawOutlinedText(dc, originX + 16 - static_cast<int>(std::string_view(c.name).size()) * 4,
+                             originY + c.dy, c.name, c.colour);
+        }
+        const std::vector<uint32_t> expected = Snapshot();
+        BackBuffer.Fill(kBackground);
+        {
+            SurfaceDC dc(BackBuffer);
+            DrawNpcLabel(dc, 2);
+        }
+        EXPECT_TRUE(Snapshot() == expected);
+        if (c.drawn) {
+            EXPECT_TRUE(Snapshot() != std::vector<uint32_t>(expected.size(), kBackground));
+        }
+    }
+    NpcNameLift = 0;
 }
 
 TEST_F(CharacterDrawingTest, BigNpcAtTheLeftEdgeIsCutBy16Columns) {

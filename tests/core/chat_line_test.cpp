@@ -178,6 +178,10 @@ TEST_F(ChatLine, TypedKeysAndEnterSendTheLine) {
 }
 
 TEST_F(ChatLine, PressingTheLineOpensTheChatWindowInChatMode) {
+    test::FakeSoundDevice sound;
+    ASSERT_TRUE(PutIniValue("CONFIG", "Sound", "1", "Config/Account.ini"));
+    dir.Write("SFX/MENU_Valider.wav", "RIFF");
+    ASSERT_TRUE(InitSound());
     window->SetGeometryTwips(1500, 900, 10710, 7290);
     Me().IdleCount = 40;
     // A real press on the line.
@@ -202,6 +206,9 @@ TEST_F(ChatLine, PressingTheLineOpensTheChatWindowInChatMode) {
     window->txtMyTextBox_MouseDown();
     EXPECT_DOUBLE_EQ(opened.windowOpacity(), 1.0);
     EXPECT_EQ(opened.pos(), moved);
+    // Only the opening sounded.
+    EXPECT_EQ(sound.EffectNames(), std::vector<std::string>{"MENU_Valider.wav"});
+    CloseSound();
 
     LoadedChatWindow()->Label4_Click();
     EXPECT_TRUE(LoadedChatWindow()->isHidden());

@@ -260,10 +260,27 @@ TEST_F(CombatMessages, ArrowsThatCannotStartAreDropped) {
     // A facing that is none of the four.
     Dispatch({"checkarrows", "2", "8", "7", "0"});
     EXPECT_EQ(Characters[2].Projectiles[1].Active, 0);
-    // A shooter standing beyond the map's last row shooting down.
-    Characters[2].Y = static_cast<uint8_t>(MaxMapY + 1);
-    Dispatch({"checkarrows", "2", "8", "1", "0"});
-    EXPECT_EQ(Characters[2].Projectiles[1].Active, 0);
+    // A start tile outside the map, even by one tile, leaves the entry free and untouched: such a
+    // shot would fly unseen and only report its range end.
+    struct Edge {
+        int x, y;
+        const char* facing;
+    };
+    const Edge edges[] = {{10, 0, "0"}, {10, MaxMapY, "1"}, {0, 4, "2"}, {MaxMapX, 4, "3"}, {10, MaxMapY + 1, "1"}};
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(std::string("facing ") + e.facing + " from " + std::to_string(e.x) + "," + std::to_string(e.y));
+        Characters[2].X = static_cast<uint8_t>(e.x), Characters[2].Y = static_cast<uint8_t>(e.y);
+        Dispatch({"checkarrows", "2", "8", e.facing, "0"});
+        EXPECT_EQ(Characters[2].Projectiles[1], PlayerProjectile{});
+        MapNpcSlots[3].X = static_cast<uint8_t>(e.x), MapNpcSlots[3].Y = static_cast<uint8_t>(e.y);
+        Dispatch({"checkarrowsnpc", "3", "8", e.facing, "0", "0"});
+        EXPECT_EQ(MapNpcSlots[3].Projectiles[1], NpcProjectile{});
+    }
+    // One tile in from the edge it starts on the edge tile.
+    Characters[2].X = 1, Characters[2].Y = 4;
+    Dispatch({"checkarrows", "2", "8", "2", "0"});
+    EXPECT_EQ(Characters[2].Projectiles[1].Active, 1);
+    EXPECT_EQ(Characters[2].Projectiles[1].StartX, 0);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

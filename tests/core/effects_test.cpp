@@ -464,9 +464,13 @@ TEST_F(ProjectileTest, ProjectilesOffTheMapDrawNothingAndHarmNothing) {
     p = Shot(8, MaxMapX + 1, 3, 2, 0, Now());
     NpcProjectile& n = MapNpcSlots[2].Projectiles[1];
     n.Active = 1, n.ArrowNum = 500, n.StartX = 3, n.StartY = -1, n.Dir = 1;
+    BackBuffer.Fill(kBackground);
     EXPECT_NO_THROW(ProcessPlayerProjectiles(2));
     EXPECT_NO_THROW(ProcessNpcProjectiles(2));
     EXPECT_EQ(n.Active, 0); // no range: it ends at once
+    for (int y = 0; y < BackBuffer.Height(); ++y)
+        for (int x = 0; x < BackBuffer.Width(); ++x)
+            ASSERT_EQ(At(x, y), kBackground) << "drawn at " << x << ", " << y;
     EXPECT_NO_THROW(ProcessNpcProjectiles(0));
     EXPECT_NO_THROW(ProcessNpcProjectiles(16));
     EXPECT_NO_THROW(ProcessPlayerProjectiles(99));

@@ -157,8 +157,9 @@ TEST_F(EnterWorldTest, MacrosComeFromThePlayersFileOnlyForASafeName) {
         bool read;
     };
     // Each name's file would hold the macros: only the check keeps the unsafe ones from reading it.
-    const Case cases[] = {{"Yann", true},      {"Ren\xE9" "e2", true}, {"../Account", false},
-                          {"Ya nn", false},    {"sub/Yann", false},     {"C:Yann", false}};
+    const Case cases[] = {{"Yann", true},       {"Ren\xE9" "e2", true}, {"Ya nn", true},  {"Jean-Luc", true},
+                          {"O'Neil", true},     {"../Account", false},  {"sub/Yann", false}, {"C:Yann", false},
+                          {".Account", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StorePlayerName(1, c.name);

@@ -4,8 +4,10 @@
 #include "core/frame_composition.h"
 #include "core/game_text.h"
 #include "core/game_view_windows.h"
+#include "platform/surface_view.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace client::test {
@@ -63,6 +65,89 @@ TEST_F(FrameCompositionTest, GoldenFrameOfASmallMap) {
         {"beyond the map: untouched", 330, 20, kBackground},
     };
     for (const Probe& p : probes) EXPECT_EQ(At(p.x, p.y), p.colour) << p.what;
+}
+
+// A map larger than the view on both axes, the player far from every edge and part way through a
+// step: the back buffer carries a margin of 32 pixels on each axis and the present takes the view
+// from (32, 32), so the view shows the map scrolled pixel by pixel, the player's own map pixel at
+// the player's place in the view. The ground tiles differ from cell to cell and each leaves a keyed
+// strip of its own width at its right, so any shift of a pixel shows.
+TEST_F(FrameCompositionTest, GoldenFrameOfAScrollingMap) {
+    SetMapSize(59, 39);
+    const auto tileOf = [](int x, int y) { return 1 + (x + 2 * y) % 13; };
+    for (int y = 0; y <= 39; ++y)
+        for (int x = 0; x <= 59; ++x) Cell(x, y).Ground = static_cast<uint16_t>(tileOf(x, y));
+    CharacterState& me = Characters[1];
+    me.X = 30, me.Y = 20, me.Dir = 3, me.XOffset = -12, me.YOffset = 7;
+    me.Sprite = 0;
+    HoverTileX = HoverTileY = 0;
+    struct Windows : FakeViewWindows {
+        SurfaceView view;
+        int sourceX = -1, sourceY = -1;
+        Windows() { view.resize(704, 448); }
+        void Present(const Surface& backBuffer, int x, int y) override {
+            sourceX = x, sourceY = y;
+            view.Present(backBuffer, x, y);
+        }
+    } windows;
+    SetViewWindows(&windows);
+    ViewTiles = MeasureView(704, 448);
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    SetViewWindows(nullptr);
+    EXPECT_EQ(ViewMarginX, 32);
+    EXPECT_EQ(ViewMarginY, 32);
+    EXPECT_EQ(windows.sourceX, 32);
+    EXPECT_EQ(windows.sourceY, 32);
+
+    // The player stands at (left, up) tiles into the view; the map pixel there is its own.
+    const int playerViewX = ViewTiles.left * 32, playerViewY = ViewTiles.up * 32;
+    const int mapLeft = 30 * 32 - 12 - playerViewX, mapTop = 20 * 32 + 7 - playerViewY;
+    const QImage& frame = windows.view.Frame();
+    ASSERT_EQ(frame.size(), QSize(704, 448));
+    int wrong = 0, first = -1;
+    for (int vy = 0; vy < 448; ++vy)
+        for (int vx = 0; vx < 704; ++vx) {
+            // The player's body covers its tile and the one above it.
+            if (vx >= playerViewX && vx < playerViewX + 32 && vy >= playerViewY - 32 && vy < playerViewY + 32) continue;
+            const int mx = mapLeft + vx, my = mapTop + vy;
+            const int t = tileOf(mx / 32, my / 32);
+            const uint32_t expected = mx % 32 < 32 - 2 * t ? TileColour(0, t) : kKey;
+            if (frame.pixel(vx, vy) != expected) {
+                if (first < 0) first = vy * 704 + vx;
+                ++wrong;
+            }
+        }
+    EXPECT_EQ(wrong, 0) << "first at " << first % 704 << "," << first / 704;
+}
+
+TEST_F(FrameCompositionTest, AnNpcOfTheLastTemplateNumberIsNeverDrawn) {
+    BuildScene();
+    struct Case {
+        int maxNpcs;
+        bool drawn;
+    };
+    // The slot holds template 5: drawn while 5 lies below MaxNpcs, never when it equals it.
+    for (const Case& c : {Case{6, true}, Case{5, false}}) {
+        MaxNpcs = c.maxNpcs;
+        BackBuffer.Fill(kBackground);
+        ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+        EXPECT_EQ(At(230, 100) == CellColour(21, 7, 1), c.drawn) << "MaxNpcs " << c.maxNpcs;
+        EXPECT_EQ(At(226, 161) == Rgb(0, 255, 0), c.drawn) << "its health bar, MaxNpcs " << c.maxNpcs;
+    }
+}
+
+TEST_F(FrameCompositionTest, TargetsNoTableHoldsMarkNobody) {
+    BuildScene();
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
+    const Surface plain = BackBuffer;
+    for (auto [player, npc] : {std::pair{21, 0}, std::pair{0, 16}, std::pair{-3, -1}}) {
+        Characters[1].TargetPlayer = player, Characters[1].TargetNpc = npc;
+        BackBuffer.Fill(kBackground);
+        EXPECT_NO_THROW(ComposeFrame(state, static_cast<int32_t>(clock.Now())));
+        for (int y = 0; y < BackBuffer.Height(); ++y)
+            for (int x = 0; x < BackBuffer.Width(); ++x)
+                ASSERT_EQ(At(x, y), plain.ReadPixel(x, y)) << player << "/" << npc << " at " << x << ", " << y;
+    }
 }
 
 TEST_F(FrameCompositionTest, NothingOfTheWorldWhileAMapIsAwaited) {
@@ -187,35 +272,42 @@ TEST_F(FrameCompositionTest, AttributeLettersOfTheEditor) {
     for (int none : {0, 16, 20, 21, 24, 26, 28, 31, 255}) EXPECT_STREQ(LettersOf(none).text, "") << none;
 }
 
-// The floating windows follow the main window, and are moved only when it moved.
-TEST_F(FrameCompositionTest, GluedWindowsMoveOnlyWithTheMainWindow) {
+// The floating windows are put at their places beside the main window on every pass (one the player
+// dragged away comes back), while the labels are set only when what they show changed.
+TEST_F(FrameCompositionTest, GluedWindowsArePutBackOnEveryPass) {
     struct Windows : test::FakeViewWindows {
         TwipsRect main{1000, 2000, 7290, 10710};
-        int moves = 0, lastTop = 0, lastLeft = 0;
+        std::vector<std::tuple<GluedWindow, int, int>> moves;
         std::vector<std::string> labels;
         TwipsRect MainWindow() override { return main; }
-        void MoveGlued(GluedWindow w, int top, int left) override {
-            ++moves;
-            if (w == GluedWindow::Menuico) lastTop = top, lastLeft = left;
-        }
+        void MoveGlued(GluedWindow w, int top, int left) override { moves.emplace_back(w, top, left); }
         void SetLabel(LoopLabel, std::string_view text) override { labels.emplace_back(text); }
     } windows;
+    using G = GluedWindow;
+    const auto placesFor = [](int t, int l) {
+        const int bottom = t + 7290, right = l + 10710;
+        return std::vector<std::tuple<G, int, int>>{
+            {G::FrmMenuPlayer, bottom - 480, right - 500}, {G::Menuico, bottom - 650, right - 5450},
+            {G::boutique, bottom - 6000, right - 9500},    {G::QueteC, bottom - 6000, right - 9500},
+            {G::DemandeTP, bottom - 6000, right - 9500},   {G::Lettre, bottom - 6000, right - 9500},
+            {G::photo, bottom - 6000, right - 9500}};
+    };
     SetViewWindows(&windows);
     BuildScene();
     Characters[1].Level = 7;
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
-    EXPECT_EQ(windows.moves, 7);
-    EXPECT_EQ(windows.lastTop, 1000 + 7290 - 650);
-    EXPECT_EQ(windows.lastLeft, 2000 + 10710 - 5450);
+    EXPECT_EQ(windows.moves, placesFor(1000, 2000));
     const size_t labelsAfterFirst = windows.labels.size();
+    windows.moves.clear();
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
-    EXPECT_EQ(windows.moves, 7);
+    EXPECT_EQ(windows.moves, placesFor(1000, 2000)); // the main window stayed: the places are given again
     EXPECT_EQ(windows.labels.size(), labelsAfterFirst); // nothing changed, nothing set
+    windows.moves.clear();
     windows.main.left += 15;
     Characters[1].Level = 8;
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
     SetViewWindows(nullptr);
-    EXPECT_EQ(windows.moves, 14);
+    EXPECT_EQ(windows.moves, placesFor(1000, 2015));
     EXPECT_EQ(windows.labels.back(), "8");
 }
 
@@ -320,14 +412,15 @@ TEST_F(FrameCompositionTest, QuestIconFollowsTheHudAndTheQuestCount) {
         EXPECT_EQ(windows.counts, c.counts);
     }
 
-    // Over several passes: the icon follows a moved HUD, takes a new count, and comes back beside
-    // the HUD when it is shown again.
+    // Over several passes: the icon is put beside the HUD on every pass (though the HUD stayed),
+    // follows a moved HUD, takes a new count, and comes back beside the HUD when it is shown again.
     Windows windows;
     windows.hud = true;
     SetViewWindows(&windows);
     BuildScene();
     state = CompositionState{};
     Characters[1].QuestCount = 1;
+    ComposeFrame(state, static_cast<int32_t>(clock.Now()));
     ComposeFrame(state, static_cast<int32_t>(clock.Now()));
     windows.hudAt.top += 300, windows.hudAt.left -= 150;
     Characters[1].QuestCount = 4;
@@ -340,7 +433,7 @@ TEST_F(FrameCompositionTest, QuestIconFollowsTheHudAndTheQuestCount) {
     SetViewWindows(nullptr);
     Characters[1].QuestCount = 0;
     EXPECT_TRUE(windows.icon);
-    EXPECT_EQ(windows.moves, (Moves{{4950, 2920}, {5250, 2770}, {5250, 2770}}));
+    EXPECT_EQ(windows.moves, (Moves{{4950, 2920}, {4950, 2920}, {5250, 2770}, {5250, 2770}}));
     EXPECT_EQ(windows.counts, (std::vector<int>{1, 4}));
 }
 

@@ -65,8 +65,8 @@ TEST_F(GameViewMouse, MovesGiveTheTileAndViewPixelUnderTheMouse) {
         window->picScreen_MouseMove(0, 0, c.x, c.y);
         EXPECT_EQ(HoverTileX, c.tileX) << c.x;
         EXPECT_EQ(HoverTileY, c.tileY) << c.y;
-        EXPECT_EQ(MouseViewX, static_cast<int>(std::lround(c.x)));
-        EXPECT_EQ(MouseViewY, static_cast<int>(std::lround(c.y)));
+        EXPECT_EQ(MouseViewX, static_cast<int>(std::floor(c.x))) << c.x; // floored, as the tile is
+        EXPECT_EQ(MouseViewY, static_cast<int>(std::floor(c.y))) << c.y;
         EXPECT_EQ(window->LastHoverX, c.tileX);
     }
 }

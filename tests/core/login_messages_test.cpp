@@ -4,6 +4,7 @@
 #include "net/dispatch.h"
 
 #include "core/definitions.h"
+#include "core/map_cache.h"
 #include "core/play_loop.h"
 #include "panels/enter_world.h"
 #include "panels/frmQuorin.h"
@@ -18,11 +19,14 @@
 #include "core/login_windows.h"
 #include "support/login_fakes.h"
 #include "support/scripted_dialogs.h"
+#include "support/server_fixture.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QTimer>
+
+#include <utility>
 
 namespace client {
 namespace {
@@ -96,6 +100,17 @@ TEST_F(LoginMessages, PlainMsgCodesHideTheWaitBoxAndBringBackTheLogin) {
     Dispatch(Parts({"plainmsg", "", "1"}));
     EXPECT_TRUE(WaitBoxVisible());
     EXPECT_EQ(dialogs.shown.size(), 6u);
+    // The notice is shown before its code is read: a missing or overflowing code still lets the
+    // player read it, then takes the reception error path.
+    for (const auto& [parts, error] : {std::pair{Parts{"plainmsg", "Compte bloqu\xE9"}, 9},
+                                       std::pair{Parts{"plainmsg", "Compte bloqu\xE9", "1e400"}, 6}}) {
+        dialogs.shown.clear();
+        EXPECT_THROW(Dispatch(parts), ProcessExit);
+        ASSERT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_EQ(dialogs.shown[0].text, "Compte bloqu\xE9");
+        EXPECT_TRUE(ShowsReceptionError(dialogs, error)) << dialogs.shown[1].text;
+        ClearReceptionFailure();
+    }
 }
 
 TEST_F(LoginMessages, PlainMsgHidesAVisibleGameWindowUnlessTheClientIsOutdated) {
@@ -140,6 +155,20 @@ TEST_F(LoginMessages, MaxInfoSetsTheLimitsAndTheTitle) {
     EXPECT_EQ(FloatingTextCount, 5);
     EXPECT_EQ(Emoticons.lower(), 0);
     EXPECT_EQ(Emoticons.upper(), 7);
+}
+
+TEST_F(LoginMessages, AMaxInfoHandledWhileTheMapsAreReadEndsTheReading) {
+    // Both arrive in one piece: the second is handled inside the first's yield before its first
+    // map, and leaves no map to read.
+    dir.Write(MapCacheFileName(1), "cache of the first world");
+    test::ConnectedServer s("127.0.121.31", 32121);
+    ASSERT_TRUE(s.ok());
+    s.server.Send("maxinfo|Grand|10|20|30|4|50|3|6|29|19|7|99|12|$maxinfo|Vide|10|20|30|4|50|0|6|29|19|7|99|12|$");
+    ASSERT_TRUE(test::PumpUntil([] { return ApplicationTitle == "Vide"; }));
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
+    EXPECT_EQ(MaxMaps, 0);
+    EXPECT_TRUE(WorldMaps.empty());
+    EXPECT_EQ(GameTitle, "Vide");
 }
 
 TEST_F(LoginMessages, HostileLimitsTakeTheErrorPathAndChangeNothing) {

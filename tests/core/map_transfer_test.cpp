@@ -432,12 +432,22 @@ protected:
 };
 
 TEST_F(MapDownload, ACompleteValidAnswerReplacesTheCacheFile) {
-    http.Serve("/maps/map2.ztc", test::TinyHttpServer::Ok(served));
-    Dispatch({"mapdown", "2", " " + base + " ", " maps ", ""});
-    EXPECT_EQ(http.requests, std::vector<std::string>{"/maps/map2.ztc"});
-    EXPECT_EQ(dir.Read(MapCacheFileName(2)), served);
-    EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Nouvelle");
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Maps" / "map2.ztc.download"));
+    struct Case {
+        const char* folder;
+        const char* path; // as the server is asked for it
+    };
+    // A blank inside the folder travels percent-encoded; the blanks around the fields are cut.
+    for (const Case& c : {Case{" maps ", "/maps/map2.ztc"}, Case{"my maps", "/my%20maps/map2.ztc"}}) {
+        SCOPED_TRACE(c.folder);
+        http.requests.clear();
+        dir.Write(MapCacheFileName(2), old);
+        http.Serve(c.path, test::TinyHttpServer::Ok(served));
+        Dispatch({"mapdown", "2", " " + base + " ", c.folder, ""});
+        EXPECT_EQ(http.requests, std::vector<std::string>{c.path});
+        EXPECT_EQ(dir.Read(MapCacheFileName(2)), served);
+        EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Nouvelle");
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "Maps" / "map2.ztc.download"));
+    }
 }
 
 TEST_F(MapDownload, AFailedAnswerKeepsTheCacheFile) {
@@ -479,6 +489,8 @@ TEST_F(MapDownload, OnlyWebAddressesOfKnownMapsAreFetched) {
     EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Tenue");
     for (const std::string& other : {std::string("file:///tmp"), "ftp://" + address + ":31920", address + ":31920"})
         Dispatch({"mapdown", "2", other, "/", ""});
+    // Only the blank is mended: other characters no address may hold keep it from being fetched.
+    Dispatch({"mapdown", "2", base, "a<b>", ""});
     EXPECT_TRUE(http.requests.empty());
     EXPECT_EQ(dir.Read(MapCacheFileName(2)), old);
     EXPECT_EQ(TrimSpaces(WorldMaps[2].Name), "Ancienne"); // still read from the cache

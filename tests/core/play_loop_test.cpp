@@ -159,6 +159,27 @@ TEST_F(PlayLoopTest, ASavedKeySettingActsOnTheNextPass) {
     EXPECT_EQ(ReadWatchedKeys().attack, 68);
 }
 
+TEST_F(PlayLoopTest, APendingRequestIsReleasedAfterTwoSeconds) {
+    CharacterState& me = Characters[1];
+    me.Access = 1; // no idle counting: only the release is looked at
+    struct Case {
+        int32_t since; // ms since the request
+        bool pending;
+    };
+    for (const Case& c : {Case{1999, true}, Case{2000, true}, Case{2001, false}}) {
+        me.RequestTick = 100000;
+        me.RequestPending = 1;
+        RunIdleRules(100000 + c.since);
+        EXPECT_EQ(me.RequestPending != 0, c.pending) << c.since << " ms";
+    }
+    // Not while a map is awaited.
+    me.RequestPending = 1;
+    AwaitingMap = true;
+    RunIdleRules(110000);
+    AwaitingMap = false;
+    EXPECT_EQ(me.RequestPending, 1);
+}
+
 TEST_F(PlayLoopTest, IdleAndHeldAttackCounters) {
     Connect(31714);
     struct Case {

@@ -169,5 +169,29 @@ TEST_F(WorldMessages, SlotsOutsideTheirTablesEndInTheReceptionError) {
     }
 }
 
+TEST_F(WorldMessages, AMissingFieldOrAByteOf300EndsInTheReceptionBoxAndTheShutdown) {
+    struct Case {
+        const char* message;
+        const char* error; // what the box shows after "erreur : "
+    } cases[] = {
+        {"playerhp|1|2", "9 Description : L'indice n'appartient pas \xE0 la s\xE9lection"}, // field 3 is read
+        {"playermove|2|300|1|1|1", "6 Description : D\xE9passement de capacit\xE9"},      // a tile X
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ClearReceptionFailure();
+        test::ScriptedDialogs dialogs;
+        TestExitGuard exits;
+        const int32_t x = Characters[2].X;
+        EXPECT_THROW(Dispatch(c.message), ProcessExit);
+        EXPECT_EQ(exits.exits(), 1);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_NE(dialogs.shown[0].text.find(std::string("erreur : ") + c.error), std::string::npos)
+            << dialogs.shown[0].text;
+        EXPECT_EQ(Characters[2].X, x);
+    }
+    ClearReceptionFailure();
+}
+
 } // namespace
 } // namespace client

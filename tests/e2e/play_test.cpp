@@ -433,7 +433,18 @@ const Case kCases[] = {
     {"KeyF12_SavesAScreenshot", nullptr, {}, Key(Qt::Key_F12), {}, {}, "", {},
      [](PlayerSession& s) {
          EXPECT_TRUE(std::filesystem::exists(s.folder.path() / "Screenshot0.bmp"));
-         EXPECT_TRUE(LoadedWindow("frmQuorin")->findChildren<QTimer*>().size() > 0);
+         // The picture is the main window as the screen shows it: the HUD over the view is in it.
+         const QImage shot((s.folder.path() / "Screenshot0.bmp").string().c_str());
+         QWidget* main = LoadedWindow("frmQuorin");
+         ASSERT_EQ(shot.size(), main->size());
+         QWidget& hud = PlayerHudWindow();
+         const QPoint inHud(hud.width() / 2, hud.height() / 2);
+         const QPoint inShot = hud.mapToGlobal(inHud) - main->mapToGlobal(QPoint(0, 0));
+         ASSERT_TRUE(shot.rect().contains(inShot));
+         EXPECT_EQ(shot.pixel(inShot), hud.grab().toImage().pixel(inHud));
+         EXPECT_NE(shot.pixel(inShot), main->grab().toImage().pixel(inShot));
+         // The "Screenshot ok!" notice is on its way: the main window's notice timer runs.
+         EXPECT_TRUE(MainGameWindow().Timer2->isActive());
      }},
     {"KeyEnd_TurnsClockwise", nullptr, {}, Key(Qt::Key_End), {}, {}, "playerdir|2|$", {},
      [](PlayerSession&) { EXPECT_EQ(Characters[LocalSlot].Dir, 2); }},
@@ -586,6 +597,17 @@ const Case kCases[] = {
          EXPECT_EQ(picture->x(), main->x() + TwipsToPixels(main->width() * kTwipsPerPixel - 9500));
          EXPECT_EQ(picture->y(), main->y() + TwipsToPixels(main->height() * kTwipsPerPixel - 6000));
      }},
+    // A glued window the player dragged away is back at its place after the next pass.
+    {"DragLettre_ComesBackBesideTheMainWindow", nullptr, Server("lettres|Bonjour|$"),
+     [](PlayerSession& s) {
+         QWidget* letter = LoadedWindow("Lettre");
+         const QPoint glued = letter->pos();
+         Drag(letter, QPoint(20, 20), QPoint(-60, 45));
+         ASSERT_EQ(letter->pos(), glued + QPoint(-60, 45));
+         s.PassFor(50);
+         EXPECT_EQ(letter->pos(), glued);
+     },
+     {"Lettre"}, {}, "", {}},
     {"MessageListevide_ShowsTheFriends", nullptr, {}, Server("listevide|$"), {"Amy"}, {}, "", {"MENU_Valider.wav"}},
     {"MessageOuvrircarte_ShowsTheWorldMap", nullptr, {}, Server("ouvrircarte|$"), {"frmCarte"}, {}, "", {}},
     {"MessageTp3_UnlocksADestination", nullptr, Key(Qt::Key_T), Server("tp3|$"), {"frmCarte"}, {}, "", {},

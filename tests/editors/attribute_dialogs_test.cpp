@@ -141,10 +141,11 @@ TEST_F(AttributeDialogs, ItemDialogFromTheOptionAlwaysStartsOnItemOne) {
     EXPECT_EQ(d->lblName->text(), "Epee");
     EXPECT_EQ(d->scrlValue->value(), 12);
     EXPECT_EQ(d->scrlItem->maximum(), 4);
-    // Once the bar moves, the name shows in the item's own colour (0x00BBGGRR).
-    ItemTemplates[3].NameColour = 0x00FF00;
+    // Once the bar moves, the name shows in the item's own colour, stored blue-green-red (0x00BBGGRR):
+    // 0x0080FF is orange, where the other byte order would read azure.
+    ItemTemplates[3].NameColour = 0x0080FF;
     d->scrlItem->setValue(3);
-    EXPECT_EQ(d->lblName->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_EQ(d->lblName->palette().color(QPalette::WindowText), QColor(0xFF, 0x80, 0x00));
     d->scrlItem->setValue(1);
     Click(d->lblSave);
     EXPECT_EQ(PendingAttribute.MapItemNum, 1);

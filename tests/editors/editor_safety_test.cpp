@@ -17,6 +17,7 @@
 #include "widgets/click_label.h"
 
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <stdexcept>
@@ -178,6 +179,27 @@ TEST_F(EditorSafety, AListAnswerDuringTheSavesListRequestFindsItsKindSet) {
     SaveQuestEditor();
     EXPECT_TRUE(EditingQuests);
     SetSendHook(std::move(previous));
+}
+
+// The emoticon list asked for by the emoticon editor's close comes after the administrator opened the
+// projectile list, and the projectile list's own answer after it: the picker shows projectiles, and
+// "Editer..." asks for the chosen projectile, not an emoticon.
+TEST_F(EditorSafety, ALateListAnswerLeavesOnlyTheListedKindBeingEdited) {
+    frmadmin& admin = AdminWindow();
+    admin.show();
+    QWidget* launcher = admin.findChild<QWidget*>("Label41");
+    ASSERT_NE(launcher, nullptr);
+    QTest::mouseClick(launcher, Qt::LeftButton, {}, launcher->rect().center());
+    EXPECT_TRUE(EditingArrows);
+    Dispatch({"emoticoneditor"});
+    Dispatch({"arroweditor"});
+    frmIndex& picker = *LoadedIndexWindow();
+    EXPECT_EQ(test::Lines(picker.lstIndex)[4], "5 : Fleche");
+    picker.lstIndex->setCurrentRow(4);
+    sent.Take();
+    QTest::mouseClick(picker.cmdOk, Qt::LeftButton, {}, picker.cmdOk->rect().center());
+    EXPECT_EQ(sent.Take(), (std::vector<std::string>{"EDITARROW|5|$"}));
+    EXPECT_FALSE(EditingEmoticons);
 }
 
 TEST_F(EditorSafety, AdministrationWindowsOpenOnlyAtTheirAccessLevel) {

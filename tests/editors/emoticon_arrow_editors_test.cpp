@@ -2,6 +2,7 @@
 // command box rule, duplicate commands, what a save writes and sends, pictures and ranges of 0,
 // and cancelling.
 #include "core/definitions.h"
+#include "core/sheets.h"
 #include "core/limits.h"
 #include "editors/editing_exchange.h"
 #include "editors/editor_widgets.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace client {
@@ -112,6 +114,39 @@ TEST_F(EmoticonEditor, PictureOutsideTheBarIsBroughtIntoRangeAndThePreviewCycles
     Window().Frame = 12;
     Window().Timer1_Timer();
     EXPECT_EQ(Window().Frame, 1);
+}
+
+// The preview runs on its own timer and shows the bar's row: a record answer that fills the open
+// window again moves the preview to the new row, and the frames keep coming.
+TEST_F(EmoticonEditor, ARefillWhileOpenPreviewsTheNewRowAndKeepsRunning) {
+    // A sheet of 13 frames by 9 rows; each cell is a colour of its own.
+    const auto cellColour = [](int frame, int row) { return 0xFF000000u | static_cast<Pixel>(frame * 16 << 8 | row * 20); };
+    const Surface saved = EmoticonSheet;
+    EmoticonSheet.Create(13 * 32, 9 * 32);
+    for (int y = 0; y < EmoticonSheet.Height(); ++y)
+        for (int x = 0; x < EmoticonSheet.Width(); ++x) EmoticonSheet.Row(y)[x] = cellColour(x / 32, y / 32);
+    const auto shown = [] { return Window().picEmoticons->Picture().pixel(16, 16); };
+    const auto framesSeen = [&](int row) {
+        std::vector<int> frames;
+        for (int tick = 0; tick < 8; ++tick) {
+            QTest::qWait(110);
+            int frame = -1;
+            for (int f = 0; f <= 12; ++f)
+                if (shown() == cellColour(f, row)) frame = f;
+            EXPECT_NE(frame, -1) << "tick " << tick << " shows " << std::hex << shown();
+            frames.push_back(frame);
+        }
+        std::sort(frames.begin(), frames.end());
+        frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+        return frames.size();
+    };
+    FillEmoticonEditor(EditIndex - 1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Window().picEmoticons->Picture().isNull(); }, 500)); // the first tick
+    EXPECT_GE(framesSeen(2), 4u);
+    FillEmoticonEditor(7);
+    EXPECT_EQ(Window().scrlEmoticon->value(), 5);
+    EXPECT_GE(framesSeen(5), 4u);
+    EmoticonSheet = saved;
 }
 
 TEST_F(EmoticonEditor, CloseBoxCancelsAndAsksForTheListAgain) {

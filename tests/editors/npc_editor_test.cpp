@@ -129,22 +129,52 @@ TEST_F(NpcEditor, EachBehaviourShowsItsGroupsAndTicksInvincibleForTheNonAttacker
         {4, false, true, false, false, false, false, true},  {5, false, true, true, false, false, true, true},
         {6, false, true, false, false, true, false, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.behaviour);
-        NpcTemplate r = QuestGiver();
-        r.Behavior = 0;
-        frmNpcEditor& w = Open(r);
-        ASSERT_FALSE(w.invi->isChecked());
-        Choose(w, c.behaviour);
-        EXPECT_EQ(Visible(w, w.Frame2), c.projectile);
-        EXPECT_EQ(Visible(w, w.FrameCache), c.blocks);
-        EXPECT_EQ(Visible(w, w.bloquequete[4]), c.blockRows);
-        EXPECT_EQ(Visible(w, w.fraShop), c.shop);
-        EXPECT_EQ(Visible(w, w.fraScript), c.script);
-        EXPECT_EQ(Visible(w, w.scrlquete[2]), c.quests);
-        EXPECT_EQ(w.invi->isChecked(), c.invincible);
-        EXPECT_EQ(w.StartHP->isEnabled(), !c.invincible);
+    // Chosen in an editor opened on an attacker, and in an editor opened fresh on a record of that
+    // behaviour: the same groups show.
+    for (const bool fresh : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(fresh ? "fresh " : "chosen ") + std::to_string(c.behaviour));
+            NpcTemplate r = QuestGiver();
+            r.Behavior = fresh ? static_cast<uint8_t>(c.behaviour) : 0;
+            frmNpcEditor& w = Open(r);
+            if (!fresh) {
+                ASSERT_FALSE(w.invi->isChecked());
+                Choose(w, c.behaviour);
+                EXPECT_EQ(w.invi->isChecked(), c.invincible);
+                EXPECT_EQ(w.StartHP->isEnabled(), !c.invincible);
+            }
+            EXPECT_EQ(Visible(w, w.Frame2), c.projectile);
+            EXPECT_EQ(Visible(w, w.FrameCache), c.blocks);
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(Visible(w, w.bloquequete[i]), c.blockRows) << i;
+                EXPECT_EQ(Visible(w, w.lblBlockCaption[i]), c.blockRows) << i;
+                EXPECT_EQ(Visible(w, w.lblBlockName[i]), c.blockRows) << i;
+                EXPECT_EQ(Visible(w, w.scrlquete[i]), c.quests) << i;
+                EXPECT_EQ(Visible(w, w.lblQuestCaption[i]), c.quests) << i;
+                EXPECT_EQ(Visible(w, w.lblQuestName[i]), c.quests) << i;
+            }
+            EXPECT_EQ(Visible(w, w.fraShop), c.shop);
+            EXPECT_EQ(Visible(w, w.fraScript), c.script);
+            UnloadNpcEditor();
+        }
     }
+}
+
+// Only a quest giver's save writes the five quest bars: a bar moved before the behaviour became a
+// seller's leaves the record's quests as they were.
+TEST_F(NpcEditor, OnlyAQuestGiverSavesItsQuestBars) {
+    frmNpcEditor& w = Open(QuestGiver());
+    w.scrlquete[0]->setValue(19);
+    Choose(w, 3);
+    w.Label18->clicked();
+    EXPECT_EQ(NpcTemplates[3].Behavior, 3);
+    EXPECT_EQ(NpcTemplates[3].Quest1, 11);
+    sent.Take();
+
+    frmNpcEditor& again = Open(QuestGiver());
+    again.scrlquete[0]->setValue(19);
+    again.Label18->clicked();
+    EXPECT_EQ(NpcTemplates[3].Quest1, 19);
 }
 
 TEST_F(NpcEditor, ChoosingAFriendMakesItInvincibleAndTheSaveSendsNoLife) {

@@ -168,28 +168,42 @@ TEST_F(QuestEditor, ChoosingATypeOnceOpenClearsTheRequirementsButTheFillDoesNot)
         EXPECT_EQ(w.frtp[t]->isVisibleTo(&w), t == 3) << t;
 }
 
+// The administrator's whole path: "Définir" hides the editor and brings the main window forward, a
+// press on the game view picks the tile, the editor comes back with the tile and the player's map,
+// and the save carries them.
 TEST_F(QuestEditor, DungeonEndIsPickedOnTheGameViewAndSaved) {
+    LocalSlot = 1;
+    StorePlayerName(1, "Moi");
+    Characters[1].Map = 3;
+    WorldMaps[3].Cells.Resize(MaxMapX, MaxMapY);
+    CameraTileX = CameraTileY = 0;
     QuestTemplates[2].Type = 5;
     FillQuestEditor(EditIndex);
     frmEditeurQuetes& w = Window();
     EXPECT_EQ(FromQString(w.xd->text()), "3");
-    w.defxy->click();
+    frmQuorin& main = MainGameWindow();
+    main.hide();
+    QTest::mouseClick(w.defxy, Qt::LeftButton, {}, w.defxy->rect().center());
     EXPECT_TRUE(QuestPickMode);
     EXPECT_TRUE(w.isHidden());
+    EXPECT_TRUE(main.isVisible());
 
-    ASSERT_TRUE(EditorHooks().QuestPositionPicked);
-    EditorHooks().QuestPositionPicked(7, 29, 12);
+    QTest::mousePress(main.picScreen, Qt::LeftButton, {}, QPoint(7 * 32 + 5, 9 * 32 + 30));
+    QTest::mouseRelease(main.picScreen, Qt::LeftButton, {}, QPoint(7 * 32 + 5, 9 * 32 + 30));
+    EXPECT_FALSE(QuestPickMode);
     EXPECT_FALSE(w.isHidden());
+    EXPECT_EQ(FromQString(w.xd->text()), "7");
+    EXPECT_EQ(FromQString(w.yd->text()), "9");
+    EXPECT_EQ(FromQString(w.carted->text()), "3");
     test::SentMessages sent;
     Click(w.save.icon);
     ASSERT_EQ(sent.messages.size(), 2u);
-    EXPECT_EQ(sent.Take()[0].substr(0, 39), "SAVEQUETE|2|Chasse|7|29|12|Tue \\$|Merci");
+    EXPECT_EQ(sent.Take()[0].substr(0, 37), "SAVEQUETE|2|Chasse|7|9|3|Tue \\$|Merci");
     EXPECT_FALSE(QuestPickMode);
     EXPECT_FALSE(EditorHooks().QuestPositionPicked); // gone with the window
+    UnloadMainGameWindow();
 }
 
-// With the map editor open while the quests are edited, a press on the real game view fills the
-// open quest editor with the tile and the map, edits nothing and leaves the main window in view.
 TEST_F(QuestEditor, APressOnTheGameViewWhileTheMapEditorIsOpenPicksTheQuestPoint) {
     LocalSlot = 1;
     StorePlayerName(1, "Moi");
@@ -208,6 +222,22 @@ TEST_F(QuestEditor, APressOnTheGameViewWhileTheMapEditorIsOpenPicksTheQuestPoint
     EXPECT_EQ(FromQString(Window().carted->text()), "2");
     EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(WorldMaps[2].Cell(4, 6).Ground, 0);
+
+    // With only the quest list open (no quest editor), the press brings up an empty editor holding
+    // the point; it names no record, so its save is refused and sends nothing.
+    UnloadQuestEditor();
+    EditingQuests = true;
+    QTest::mousePress(main.picScreen, Qt::LeftButton, {}, QPoint(9 * 32 + 5, 2 * 32 + 5));
+    ASSERT_NE(LoadedQuestEditorWindow(), nullptr);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(Window().xd->isVisible()); // the dungeon group, which holds the point, is the one shown
+    EXPECT_EQ(FromQString(Window().xd->text()), "9");
+    EXPECT_EQ(FromQString(Window().yd->text()), "2");
+    EXPECT_EQ(FromQString(Window().carted->text()), "2");
+    EXPECT_EQ(WorldMaps[2].Cell(9, 2).Ground, 0);
+    test::SentMessages sent;
+    Click(Window().save.icon);
+    EXPECT_TRUE(sent.messages.empty());
     UnloadMapEditorWindows();
     MapEditing = false;
     UnloadMainGameWindow();

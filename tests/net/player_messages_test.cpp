@@ -136,13 +136,22 @@ TEST_F(PlayerMessages, StateMessagesWriteTheirFields) {
         {"unknown kind without a slot", {"target", "3"}, [] { return Characters[1].TargetPlayer == 4; }},
         {"no target, sent without a slot", {"target", "0"},
          [] { return Characters[1].TargetPlayer == 0 && Characters[1].TargetNpc == 0; }},
+        // Slots no table holds are stored as they come: they only ever mark nobody.
+        {"player slot beyond the table", {"target", "1", "21"},
+         [] { return Characters[1].TargetPlayer == 21 && Characters[1].TargetNpc == 0; }},
+        {"NPC slot beyond the map's fifteen", {"target", "2", "16"},
+         [] { return Characters[1].TargetPlayer == 0 && Characters[1].TargetNpc == 16; }},
+        {"NPC slot 0", {"target", "2", "0"},
+         [] { return Characters[1].TargetPlayer == 0 && Characters[1].TargetNpc == 0; }},
+        {"player slot 0", {"target", "1", "0"},
+         [] { return Characters[1].TargetPlayer == 0 && Characters[1].TargetNpc == 0; }},
     };
     for (const Case& c : cases) {
         Dispatch(c.message);
         EXPECT_TRUE(c.holds()) << c.what;
     }
     // Only the real targets sounded.
-    EXPECT_EQ(sound.EffectNames(), (std::vector<std::string>{"pop2.wav", "pop2.wav", "pop2.wav"}));
+    EXPECT_EQ(sound.EffectNames(), std::vector<std::string>(7, "pop2.wav"));
 }
 
 TEST_F(PlayerMessages, TrainingCompletesAtTen) {
@@ -295,8 +304,7 @@ TEST_F(PlayerMessages, HostileValuesTakeTheReceptionErrorPath) {
         {{"checksprite", "99", "3"}, 9},
         {{"changedir", "1", "0"}, 9},
         {{"changedir", "300", "1"}, 6},
-        {{"target", "1", "21"}, 9},
-        {{"target", "2", "16"}, 9},
+        {{"target", "1e400", "1"}, 6},
         {{"playerhp", "1e20", "5", "1"}, 6},
         {{"picvalue", "256", "0", "0"}, 6},
         {{"spells", "51"}, 9},

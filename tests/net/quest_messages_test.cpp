@@ -1,6 +1,7 @@
 #include "support/quest_fixture.h"
 
 #include "platform/error.h"
+#include "support/nested_messages.h"
 
 #include <functional>
 
@@ -138,6 +139,19 @@ TEST_F(QuestMessages, OfferWhileAQuestIsCurrentAsksForTheCurrentOne) {
     EXPECT_EQ(LoadedNpcTextWindow(), nullptr);
 }
 
+TEST_F(QuestMessages, ATableRebuiltWhileTheCurrentQuestIsAskedForLeavesTheOfferOnItsPath) {
+    // A "maxinfo" with more players arrives inside the send: the player's entry is a new one.
+    DefineQuest(2, "Les loups", "Chasse", 60);
+    Me().QuestNum = 2;
+    test::NestedMessages nested("DEMAREQUETE", test::TableResizingMaxInfo(40));
+    Dispatch({"quetecour", "99"});
+    EXPECT_TRUE(nested.delivered);
+    EXPECT_EQ(nested.messages, std::vector<std::string>{"DEMAREQUETE|2|$"});
+    ASSERT_EQ(Characters.size(), 40u);
+    EXPECT_EQ(Me().QuestDelays[1].Flag, 1); // stamped on the entry as it stands after the send
+    EXPECT_TRUE(QuestPending);
+}
+
 TEST_F(QuestMessages, ClockStartsWithMinutesAndSeconds) {
     struct Case {
         const char* seconds;
@@ -260,6 +274,13 @@ TEST_F(QuestMessages, SpeechIsTypedAndRefusalsShowAtOnce) {
     EXPECT_EQ(Me().NpcTextTyping, 0);
     EXPECT_FALSE(QuestLogWindow().isVisible());
     EXPECT_EQ(NpcTextWindow().picfaces->Picture().pixel(10, 10), FaceColour(2));
+}
+
+TEST_F(QuestMessages, PicNpcShowsTheFaceInTheRealTextWindow) {
+    Dispatch({"picnpc", "3"});
+    EXPECT_EQ(NpcTextWindow().picfaces->Picture().pixel(10, 10), FaceColour(3));
+    Dispatch({"picnpc", "1"});
+    EXPECT_EQ(NpcTextWindow().picfaces->Picture().pixel(10, 10), FaceColour(1));
 }
 
 TEST_F(QuestMessages, HostileFieldsTakeTheReceptionErrorPath) {

@@ -6,6 +6,7 @@
 #include "panels/frmTrade.h"
 #include "platform/process.h"
 #include "platform/text_encoding.h"
+#include "support/nested_messages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -61,6 +62,20 @@ TEST_F(ChestTest, OpenCoffreFillsTheChestAndShowsTheWindow) {
         EXPECT_THROW(HandleServerMessage(bad), ProcessExit);
     }
     EXPECT_EQ(Characters[1].ChestItems[1], 2);
+}
+
+TEST_F(ChestTest, ATableRebuiltWhileTheAmountIsAskedStillSendsTheMove) {
+    HandleServerMessage(OpenCoffre({{1, 50}}));
+    FrmCoffre& chest = *LoadedChestWindow();
+    chest.picItem_Click(0); // the chest's currency
+    test::NestedMessages sends("", "");
+    dialogs.inputAnswers = {std::string("12")};
+    // A "maxinfo" with more players arrives while the amount is asked.
+    dialogs.whileOpen = [] { test::DeliverNow(test::TableResizingMaxInfo(40)); };
+    chest.PicInv_Click(10);
+    EXPECT_EQ(Characters.size(), 40u);
+    EXPECT_EQ(sends.messages, std::vector<std::string>{"21348641|0|1|12|$"});
+    EXPECT_EQ(Characters[1].ChestSelectedItem, 0);
 }
 
 TEST_F(ChestTest, MovesSendTheItemAndTheTypedQuantity) {

@@ -1,4 +1,5 @@
 #include "screens_fixture.h"
+#include "support/dispatch_parts.h"
 
 namespace client {
 namespace {
@@ -37,6 +38,14 @@ TEST_F(GuideTest, MenuAndArrowsWalkThePages) {
         EXPECT_EQ(shown, s.page == 0 ? 0 : 1) << s.click;
     }
     EXPECT_EQ(sound.EffectNames(), std::vector<std::string>(std::size(steps), "MENU_Valider.wav"));
+}
+
+TEST_F(GuideTest, TheServersCommandeOpensTheGuideOverTheMainWindow) {
+    GuideWindow().hide();
+    test::Dispatch({"commande"});
+    EXPECT_TRUE(guide().isVisible());
+    EXPECT_EQ(guide().parentWidget(), &MainGameWindow());
+    EXPECT_TRUE(sound.EffectNames().empty()); // shown by the server: no opening sound
 }
 
 TEST_F(GuideTest, SubPageAndPageSurviveLeavingAndClosing) {

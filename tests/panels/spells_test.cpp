@@ -7,6 +7,7 @@
 #include "core/player_table.h"
 #include "core/sound.h"
 #include "panels/SpellMacro.h"
+#include "panels/enter_world.h"
 #include "panels/Spellmenu.h"
 #include "panels/frmInfoBulle.h"
 #include "panels/hud_windows.h"
@@ -20,6 +21,7 @@
 #include "support/temp_folder.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -149,16 +151,29 @@ TEST_F(Techniques, SlotsAreSavedClearedAndForgotten) {
     EXPECT_EQ(Pixel(HudWindow<SpellMacro>().pic[2]), kRien);
 }
 
-// A name that is not letters and digits names no file: the slots change, nothing is written.
-TEST_F(Techniques, HostileNamesWriteNoMacroFile) {
-    for (const char* name : {"../x", "a b", "x/y", "..", "Yann\\..\\x", ""}) {
+// A name with blanks, hyphens or apostrophes has its own macro file, written and read back; a name
+// that could lead out of Config/ or name no plain file writes nothing.
+TEST_F(Techniques, MacroFilesOfOrdinaryNamesAndNoneForHostileOnes) {
+    for (const char* name : {"Jean Luc", "Anne-Marie", "O'Neil", "\xC9lodie"}) {
         StorePlayerName(1, name);
         MacroSpell[1] = 9;
         Macro();
-        for (const char* path : {"Config/../x.ini", "x.ini", "Config/a b.ini", "Config/x/y.ini", "Config/.ini"})
+        const std::string file = "Config/" + std::string(name) + ".ini";
+        EXPECT_EQ(GetIniValue("MAC1", "macro", file), "9") << name;
+        ASSERT_EQ(MacroFileOf(name), file);
+    }
+    for (const char* name : {"../x", "x/y", "..", ".x", "x.", "Yann\\..\\x", "c:x", "a*b", "a\tb", ""}) {
+        StorePlayerName(1, name);
+        MacroSpell[1] = 9;
+        Macro();
+        EXPECT_FALSE(MacroFileOf(name).has_value()) << name;
+        for (const char* path : {"Config/../x.ini", "x.ini", "Config/x/y.ini", "Config/.ini", "Config/.x.ini"})
             EXPECT_FALSE(FileExistsInAppFolder(path)) << name << " " << path;
     }
-    EXPECT_EQ(ListAppFolder("Config").size(), 1u); // Account.ini only
+    std::vector<std::string> files = ListAppFolder("Config");
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Account.ini", "Anne-Marie.ini", "Jean Luc.ini", "O'Neil.ini",
+                                               "\xC9lodie.ini"}));
 }
 
 TEST_F(Techniques, MacroBarCastsOncePerSecondAndNotWhileWalking) {

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace client::test {
+namespace {
+
+void RunWhileOpen(std::function<void()>& whileOpen) {
+    if (auto run = std::exchange(whileOpen, nullptr)) run();
+}
+
+} // namespace
 
 ScriptedDialogs::ScriptedDialogs() {
     SetDialogProvider(this);
@@ -21,6 +30,7 @@ std::vector<std::string> ScriptedDialogs::MessageTexts() const {
 MsgResult ScriptedDialogs::MsgBox(std::string_view text, MsgButtons buttons, MsgIcon icon,
                                   std::string_view title) {
     shown.push_back({Kind::Message, std::string(text), std::string(title), buttons, icon, {}, 0, {}});
+    RunWhileOpen(whileOpen);
     if (!messageAnswers.empty()) {
         MsgResult r = messageAnswers.front();
         messageAnswers.pop_front();
@@ -36,6 +46,7 @@ std::optional<std::string> ScriptedDialogs::InputBox(std::string_view prompt, st
                                                      std::string_view defaultText) {
     shown.push_back({Kind::Input, std::string(prompt), std::string(title), MsgButtons::OkCancel,
                      MsgIcon::None, std::string(defaultText), 0, {}});
+    RunWhileOpen(whileOpen);
     if (inputAnswers.empty()) {
         ADD_FAILURE() << "unanswered input box: " << prompt;
         return std::nullopt;
@@ -47,8 +58,9 @@ std::optional<std::string> ScriptedDialogs::InputBox(std::string_view prompt, st
 
 std::optional<std::string> ScriptedDialogs::InputBoxAt(int x, int y, std::string_view prompt,
                                                        std::string_view title, std::string_view defaultText) {
+    const size_t index = shown.size();
     auto answer = InputBox(prompt, title, defaultText);
-    shown.back().at = std::pair{x, y};
+    shown[index].at = std::pair{x, y};
     return answer;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,9 @@ public:
     std::deque<std::optional<std::string>> inputAnswers;
     std::deque<std::optional<uint32_t>> colourAnswers;
     std::vector<Shown> shown;
+    // Run once, from inside the next box shown, as events that run while a box is open (a message
+    // arriving, say); cleared before it runs.
+    std::function<void()> whileOpen;
 
     // The texts of the message boxes shown so far, in order.
     std::vector<std::string> MessageTexts() const;
