@@ -181,9 +181,9 @@ protected:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
             if (w->isWindow() && w->windowModality() != Qt::NonModal)
-                QTimer::singleShot(0, w, [w] {
-                    AtYield();
-                    if (w->isVisible()) w->hide();
+                QTimer::singleShot(0, w, [window = QPointer<QWidget>(w)] {
+                    AtYield(); // what arrives may unload the window
+                    if (window && window->isVisible()) window->hide();
                 });
         }
         return false;
