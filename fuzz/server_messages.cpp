@@ -60,6 +60,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <sys/stat.h>
@@ -168,8 +169,17 @@ struct TablesSnapshot {
     void Take() {
         Each([](auto& kept, const auto& game) { kept = game; });
     }
+    // An input that changed the limits may have grown the tables far beyond the entry's: they are
+    // then built again, so that what they held is given back (a copy into a larger table keeps it).
     void Restore() {
-        Each([](const auto& kept, auto& game) { game = kept; });
+        bool resized = false;
+        Each([&](const auto& kept, const auto& game) {
+            if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(game)>>) resized |= kept != game;
+        });
+        Each([resized](const auto& kept, auto& game) {
+            if (resized) game = std::remove_cvref_t<decltype(game)>(kept);
+            else game = kept;
+        });
     }
 };
 
