@@ -373,6 +373,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     client::ClientApplication app(argc, argv);
+    // The offscreen platform's notes (no window masks, no raise) would drown the figures.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     auto soak = std::make_unique<Soak>(seconds, openings);
     if (!soak->Prepare()) return 1;
     soak->Start();
