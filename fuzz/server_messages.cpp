@@ -403,7 +403,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
     const std::string login = SampleScript("demandelogin|essai|essai|");
     // The limits and classes, without the character list (its screen is not part of the game).
-    const std::string limits = login.substr(0, login.find("allchars"));
+    std::string limits = login.substr(0, login.find("allchars"));
+    // A world of two maps, the village and the field (the sample names five, of which three stay
+    // empty, and each map costs its copy for every input).
+    {
+        const size_t info = limits.find("maxinfo");
+        size_t field = info;
+        for (int i = 0; i < 7 && field != std::string::npos; ++i) field = limits.find('\0', field + 1);
+        const size_t end = field == std::string::npos ? field : limits.find('\0', field + 1);
+        if (info == std::string::npos || end == std::string::npos) std::abort();
+        limits.replace(field + 1, end - field - 1, "2");
+    }
     // The character chosen, ending with the whole map: its first transfer fills the cache, and every
     // later entry answers from it (the same messages without the map's header and cells).
     const std::string play = SampleScript("usagatovel");
