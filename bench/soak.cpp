@@ -296,6 +296,17 @@ private:
         const int chatLines = c ? c->txtchat2->document()->blockCount() : 0;
         std::printf("%-6.0f %9.1f %8d %8d %7d %8d %9ld %6d %6d\n", s.t, s.residentMb, s.census.widgets,
                     s.census.windows, s.census.timers, s.sockets, opened_, maps_, chatLines);
+        // The windows that came or went since the last line, by name.
+        std::set<std::string> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown.insert(w->objectName().toStdString());
+        std::string change;
+        for (const std::string& name : shown)
+            if (!shownBefore_.count(name)) change += " +" + name;
+        for (const std::string& name : shownBefore_)
+            if (!shown.count(name)) change += " -" + name;
+        if (!samples_.empty() && samples_.size() > 1 && !change.empty()) std::printf("       windows:%s\n", change.c_str());
+        shownBefore_ = shown;
         std::fflush(stdout);
     }
 
@@ -350,7 +361,7 @@ private:
     int step_ = 0;
     Clock::time_point started_, play_, lastSample_, lastMap_, lastWalk_, lastOpen_, lastChat_, lastSay_;
     long opened_ = 0, silent_ = 0, chat_ = 0, said_ = 0, steps_ = 0;
-    std::set<std::string> silentNames_;
+    std::set<std::string> silentNames_, shownBefore_;
     std::pair<int32_t, int32_t> lastAt_{};
     int maps_ = 0, walks_ = 0;
     std::optional<Qt::Key> held_;
