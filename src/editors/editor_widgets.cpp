@@ -3,6 +3,7 @@
 
 #include "editors/editor_trap.h"
 
+#include "widgets/player_window.h"
 #include "widgets/window_links.h"
 #include "platform/paths.h"
 #include "platform/plain_text.h"
@@ -138,6 +139,8 @@ void ShowEditorWindow(QWidget* window, Placement placement) {
         area = screen->availableGeometry();
     if (!area.isNull()) window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     window->show();
+    // Centred on a game window smaller than itself, an editor would put its title bar out of reach.
+    FitOnScreen(window);
     window->raise();
 }
 

@@ -319,7 +319,13 @@ void frmCpnjmouv::Save_Click() {
     PathPickMode = false;
     UnloadNpcMovementEditor(); // nothing of this window is used below
     if (QWidget* q = WindowLinks().LoadedMainWindow()) q->show();
-    if (frmMapProperties* properties = LoadedMapPropertiesWindow()) properties->activateWindow();
+    // "Définir..." hid the properties window: it comes back with the focus and the edits it holds
+    // (opening it again from the editor would refill it from the map and lose them).
+    if (frmMapProperties* properties = LoadedMapPropertiesWindow()) {
+        properties->show();
+        properties->raise();
+        properties->activateWindow();
+    }
 }
 
 void frmCpnjmouv::Cancel_Click() {

@@ -1,4 +1,5 @@
 #include "editors/frmMapEditor.h"
+#include "editors/frmMapReport.h"
 #include "editors/editor_trap.h"
 
 #include "core/fixed_text.h"
@@ -67,6 +68,7 @@ void PlaceLayerToolbar() {
     const QRect main = MainRect();
     bar.move(main.x() + main.width() / 2 - bar.frameGeometry().width() / 2,
              main.y() - bar.frameGeometry().height());
+    FitOnScreen(&bar);
 }
 
 void HideWindow(QWidget* w) {
@@ -337,13 +339,13 @@ void OpenMapEditor() {
     FrmAttributs& attributes = AttributeWindow();
     OwnByMainWindow(&attributes);
     attributes.move(main.x() - attributes.frameGeometry().width(), main.y() + TwipsToPixels(200));
+    FitOnScreen(&attributes);
     editor.move(main.x() + main.width(), main.y());
+    FitOnScreen(&editor);
 
     SendMessage("mapreport");
 
-    if (QWidget* report = LoadedWindow("frmMapReport"))
-        report->move(main.x() - report->frameGeometry().width(),
-                     main.y() + main.height() - report->frameGeometry().height());
+    PlaceMapReport();
 
     // The send let events in; the editor may have been closed meanwhile.
     frmMapEditor* open = LoadedMapEditorWindow();

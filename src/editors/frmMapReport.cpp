@@ -3,6 +3,7 @@
 
 #include "widgets/window_links.h"
 #include "platform/numbers.h"
+#include "core/play_state.h"
 #include "core/player_table.h"
 #include "net/framing.h"
 #include "core/map_upload.h"
@@ -108,7 +109,19 @@ void UnloadMapReportWindow() {
     g_window.Unload();
 }
 
+void PlaceMapReport() {
+    frmMapReport* report = LoadedMapReportWindow();
+    if (!report) return;
+    const QRect main = WindowLinks().MainWindow().frameGeometry();
+    report->move(main.x() - report->frameGeometry().width(),
+                 main.y() + main.height() - report->frameGeometry().height());
+    FitOnScreen(report);
+}
+
 void ShowMapReport() {
+    // The map editor asks for the list as it opens: the first answer makes the list, which then
+    // takes the place the editor gives it.
+    const bool made = LoadedMapReportWindow() == nullptr;
     frmMapReport& w = g_window.Get();
     QWidget* owner = &WindowLinks().MainWindow();
     if (w.parentWidget() != owner) w.setParent(owner, w.windowFlags());
@@ -124,6 +137,7 @@ void ShowMapReport() {
         }
     };
     w.show();
+    if (made && MapEditing) PlaceMapReport();
 }
 
 } // namespace client

@@ -38,5 +38,7 @@ void UnloadMapReportWindow();
 
 // Fills the list from MapReportLines and shows it modeless, owned by the main game window.
 void ShowMapReport();
+// Puts the loaded list left of the main game window, its bottom edge level with the main window's.
+void PlaceMapReport();
 
 } // namespace client

@@ -18,16 +18,21 @@ namespace {
 
 WindowSlot<FrmCoffre> g_window;
 
-constexpr int kPitch = 38, kGridLeft = 20; // pixels
-constexpr int kChestTop = 40, kInventoryTop = 140;
+// Pixels. The window is 240 pixels tall: the chest's two rows, then the inventory's three, all
+// inside it; the choice's caption sits at the top, beside the close label. The pitch leaves room
+// between the boxes for the frames, which reach 10 pixels left of a box.
+constexpr int kPitch = 40, kGridLeft = 16;
+constexpr int kChestTop = 40, kInventoryTop = 122;
+// A frame stands the same distance left and right of its box (and above and below it).
+constexpr QPoint kInventoryFrameOffset(10, 4), kChestFrameOffset(10, 8);
 constexpr const char* kNameCaption = "Nom : ";
 constexpr const char* kAmountCaption = "Quantit\xE9 : ";
 
-QFrame* MakeFrame(QWidget* parent, const char* name, const char* colour) {
+QFrame* MakeFrame(QWidget* parent, const char* name, const char* colour, QPoint offset) {
     auto* f = new QFrame(parent);
     f->setObjectName(name);
     f->setStyleSheet(QString("QFrame { border: 2px solid %1; background: transparent; }").arg(colour));
-    f->resize(kItemIconSize + 14, kItemIconSize + 14);
+    f->resize(kItemIconSize + 2 * offset.x(), kItemIconSize + 2 * offset.y());
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
     f->hide();
     return f;
@@ -65,11 +70,11 @@ FrmCoffre::FrmCoffre() : PlayerWindow("FrmCoffre") {
         };
         PicInv[i] = box;
     }
-    Shape1 = MakeFrame(this, "Shape1", "#800000");
-    Shape2 = MakeFrame(this, "Shape2", "white");
+    Shape1 = MakeFrame(this, "Shape1", "#800000", kInventoryFrameOffset);
+    Shape2 = MakeFrame(this, "Shape2", "white", kChestFrameOffset);
     Desc = new QFrame(this);
     Desc->setObjectName("Desc");
-    Desc->setGeometry(TwipsToPixels(240), TwipsToPixels(3000), TwipsToPixels(6000), TwipsToPixels(480));
+    Desc->setGeometry(TwipsToPixels(240), TwipsToPixels(90), TwipsToPixels(6000), TwipsToPixels(285));
     Desc->hide();
     lblname = MakeLabel(Desc, kNameCaption);
     lblname->setGeometry(0, 0, TwipsToPixels(3000), TwipsToPixels(285));
@@ -101,7 +106,7 @@ void FrmCoffre::Choose(bool fromInventory, int index) {
     const int32_t amount = fromInventory ? InvAmountOf(LocalSlot, slot) : me.ChestValues[slot];
     QFrame* frame = fromInventory ? Shape1 : Shape2;
     SlotBox* box = fromInventory ? PicInv[index] : picItem[index];
-    frame->move(box->pos() - (fromInventory ? QPoint(10, 4) : QPoint(10, 8)));
+    frame->move(box->pos() - (fromInventory ? kInventoryFrameOffset : kChestFrameOffset));
     frame->show();
     PlaySfx("MENU_Fermer.wav");
     std::string name = IsItemNumber(me.ChestSelectedItem) ? ItemTemplates[me.ChestSelectedItem].Name : "";

@@ -31,6 +31,7 @@ bool g_dropOpen = false;
 
 constexpr int kWidth = 3960, kHeight = 3300; // twips
 constexpr int kGridLeft = 16, kGridTop = 40, kPitch = 40; // pixels
+constexpr int kCaptionTop = 2895;                           // twips
 constexpr uint8_t kSaleZone = 9;
 
 // Worn kinds in the order the frames are tested: weapon, armour, helmet, shield, paperdoll, VIP.
@@ -112,9 +113,11 @@ FrmInv::FrmInv() : PlayerWindow("FrmInv") {
     }
     for (int k = 0; k < 6; ++k) EquipS[k] = MakeFrame(this, "EquipS", "yellow", 3);
     SelectedItem = MakeFrame(this, "SelectedItem", "white", 2);
-    lblUseItem = Caption(this, "lblUseItem", "", 240, 2760, 900);
-    Label2 = Caption(this, "Label2", "", 1200, 2760, 900);
-    lblDropItem = Caption(this, "lblDropItem", "", 2160, 2760, 900);
+    // The three captions sit below the grid's last row (its bottom at 2880 twips), so that a press
+    // on a slot is never taken by a caption.
+    lblUseItem = Caption(this, "lblUseItem", "", 240, kCaptionTop, 900);
+    Label2 = Caption(this, "Label2", "", 1200, kCaptionTop, 900);
+    lblDropItem = Caption(this, "lblDropItem", "", 2160, kCaptionTop, 900);
     Label1 = Caption(this, "Label1", "", 3600, 120, 240);
     lblUseItem->onClick = [this] { lblUseItem_Click(); };
     Label2->onClick = [this] { Label2_Click(); };
@@ -231,6 +234,8 @@ void UnloadInventoryWindow() {
 bool ToggleInventoryWindow() {
     FrmInv& inv = InventoryWindow();
     if (inv.isVisible()) {
+        // The tooltip of a slot goes with the inventory, as it does with its close caption.
+        HideItemTooltip();
         inv.hide();
         return false;
     }

@@ -37,6 +37,12 @@ FrmInvJoueur::FrmInvJoueur() : PlayerWindow("FrmInvJoueur") {
         box->setGeometry(16 + (i % 6) * 48, TwipsToPixels(2400) + (i / 6) * 48, 32, 32);
         picInv[static_cast<size_t>(i)] = box;
     }
+    lblFermer = new ActionLabel(this, "X");
+    lblFermer->setObjectName("lblFermer");
+    lblFermer->setAlignment(Qt::AlignCenter);
+    lblFermer->setGeometry(TwipsToPixels(4680 - 360), TwipsToPixels(60), TwipsToPixels(300), TwipsToPixels(285));
+    SetPlainToolTip(lblFermer, "Fermer");
+    lblFermer->onClick = [this] { Close(); };
 }
 
 FrmInvJoueur& OtherInventoryWindow() {

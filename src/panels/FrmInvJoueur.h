@@ -5,6 +5,7 @@
 
 #include "core/other_inventory_labels.h"
 #include "widgets/player_window.h"
+#include "panels/item_boxes.h"
 #include "platform/surface_view.h"
 
 #include <QLabel>
@@ -27,6 +28,8 @@ public:
     QLabel* lblmagi = nullptr;
     QLabel* lblspeed = nullptr;
     QLabel* lblTavos = nullptr;
+    // The window has no frame: this caption at its top right closes it.
+    ActionLabel* lblFermer = nullptr;
 };
 
 FrmInvJoueur& OtherInventoryWindow();

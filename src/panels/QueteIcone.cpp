@@ -13,21 +13,13 @@ namespace {
 
 WindowSlot<QueteIcone> g_window;
 
-// The number acts on its own click; its press must not also reach the window, or one click would
-// open and close the log.
-class CounterLabel : public ActionLabel {
-public:
-    using ActionLabel::ActionLabel;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-};
-
 } // namespace
 
 QueteIcone::QueteIcone() : PlayerWindow("QueteIcone") {
     SetGeometryTwips(0, 0, 270, 270);
-    auto* number = new CounterLabel(this, "");
+    // A caption keeps its press: one click on the number opens the log once, not also through the
+    // window's own press.
+    auto* number = new ActionLabel(this, "");
     number->setObjectName("lblnum");
     number->setGeometry(2, 2, TwipsToPixels(270) - 4, TwipsToPixels(270) - 4);
     number->setAlignment(Qt::AlignCenter);

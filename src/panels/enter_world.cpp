@@ -27,6 +27,11 @@
 
 #include <QComboBox>
 
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 #include <cmath>
 
 namespace client {
@@ -123,6 +128,23 @@ void PlaceHudWindows(frmQuorin& main) {
     main.activateWindow();
 }
 
+// The game window has no place of its own: on its first entry it goes to the centre of the screen,
+// at the size the screen setting gives it, so that the windows the game puts above it (the duo bar,
+// the layer toolbar), left of it (the attribute window) and right of it (the map editor) find room
+// as far as the screen allows. Later entries keep the place the player dragged it to.
+void PlaceMainWindowOnce(frmQuorin& main) {
+    static QPointer<frmQuorin> placed;
+    if (placed == &main) return;
+    placed = &main;
+    const ScreenPreset* preset = ScreenPresetOf(GetIniValue("CONFIG", "Screen", kAccountFile));
+    const QSize size = preset ? QSize(TwipsToPixels(preset->windowWidth), TwipsToPixels(preset->windowHeight)) : main.size();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    main.move(area.left() + std::max(0, (area.width() - size.width()) / 2),
+              area.top() + std::max(0, (area.height() - size.height()) / 2));
+}
+
 } // namespace
 
 const ScreenPreset* ScreenPresetOf(std::string_view setting) {
@@ -183,6 +205,7 @@ void EnterWorld() {
     RefreshInventoryWindows();
     // The login screen plays its music without a timer of its own: nothing more to stop.
 
+    PlaceMainWindowOnce(main);
     PlaceHudWindows(main);
     ReadMacros();
     ApplyScreenSize();

@@ -27,6 +27,7 @@
 #include "platform/window_slot.h"
 #include "panels/FraInfo.h"
 #include "panels/FrmOptions.h"
+#include "widgets/form_pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,6 +36,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace client {
@@ -111,14 +113,14 @@ frmQuorin::frmQuorin() : PlayerWindow("frmQuorin") {
     txtMyTextBox->setGeometry(4, 420, 696, 20);
     txtMyTextBox->hide();
 
-    PicQueteOuiNon = MakeBox(picScreen, "PicQueteOuiNon", QRect(252, 300, 200, 40), false);
+    PicQueteOuiNon = MakeBox(picScreen, "PicQueteOuiNon", QRect(252, kAnswerBoxTop, 200, 40), false);
     Label1 = MakeLabel(PicQueteOuiNon, "Label1", "Oui", QRect(20, 10, 60, 20));
     Label4 = MakeLabel(PicQueteOuiNon, "Label4", "Non", QRect(120, 10, 60, 20));
-    PicDUO = MakeBox(picScreen, "PicDUO", QRect(252, 300, 200, 60), false);
+    PicDUO = MakeBox(picScreen, "PicDUO", QRect(252, kAnswerBoxTop, 200, 60), false);
     lblduo = MakeLabel(PicDUO, "lblduo", "", QRect(10, 5, 180, 20));
     Label2 = MakeLabel(PicDUO, "Label2", "Oui", QRect(20, 32, 60, 20));
     Label6 = MakeLabel(PicDUO, "Label6", "Non", QRect(120, 32, 60, 20));
-    PicAddGuild = MakeBox(picScreen, "PicAddGuild", QRect(252, 300, 200, 60), false);
+    PicAddGuild = MakeBox(picScreen, "PicAddGuild", QRect(252, kAnswerBoxTop, 200, 60), false);
     lblnameG = MakeLabel(PicAddGuild, "lblnameG", "", QRect(10, 5, 180, 20));
     Label11yes = MakeLabel(PicAddGuild, "Label11yes", "Oui", QRect(20, 32, 60, 20));
     Label20no = MakeLabel(PicAddGuild, "Label20no", "Non", QRect(120, 32, 60, 20));
@@ -135,6 +137,9 @@ frmQuorin::frmQuorin() : PlayerWindow("frmQuorin") {
     Label5 = MakeLabel(Picture1, "Label5", "_", QRect(4, 4, 20, 20));
     Label20mimn = MakeLabel(Picture1, "Label20mimn", "_", QRect(TwipsToPixels(9960), 4, 20, 20));
     menu_quit = MakeLabel(Picture1, "menu_quit", "X", QRect(TwipsToPixels(10280), 4, 20, 20));
+    // The designer's pictures of its boxes (the invitations, the quest offer, the quest clock), from
+    // the program folder's Forms/frmQuorin when it has them.
+    ApplyFormPictures(this);
 
     quetetimersec = MakeTimer(this, 1000, false);
     quorinmouve = MakeTimer(this, 100, false);
@@ -313,6 +318,22 @@ void frmQuorin::Label20no_Click() {
     SendMessage("adddecline", {TrimmedCaption(lblnameG)});
 }
 
+void frmQuorin::ShowAnswerBox(QWidget* box) {
+    QWidget* parent = box->parentWidget();
+    int top = kAnswerBoxTop;
+    // Moving above one window may bring the box onto the other: twice over settles it.
+    for (int round = 0; round < 2; ++round)
+        for (std::string_view name : {"FrmtxtQ", "chat"}) {
+            const QWidget* w = LoadedWindow(name);
+            if (!w || !w->isVisible()) continue;
+            const QRect over(parent->mapFromGlobal(w->geometry().topLeft()), w->size());
+            if (over.intersects(QRect(box->x(), top, box->width(), box->height())))
+                top = over.top() - box->height() - 4;
+        }
+    box->move(box->x(), std::max(0, top));
+    box->show();
+}
+
 void frmQuorin::Minimise_Click() {
     Shape1->hide();
     QWidget* chat = LoadedWindow("chat");
@@ -467,7 +488,7 @@ void frmQuorin::HidePanelsOnEscape() {
     for (std::string_view name : {"chat", "listjoueur", "FraInfo", "FrmInv", "InvDesc", "FrmOptions", "frmCarte",
                                   "FrmQuetes", "Amy"})
         if (QWidget* w = LoadedWindow(name)) w->hide();
-    Shape1->hide();
+    LeaveChatMode();
     if (QWidget* w = LoadedWindow("gestiontouchesS")) w->hide();
 }
 
@@ -518,6 +539,21 @@ bool frmQuorin::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseButtonPress) txtMyTextBox_MouseDown();
         return false;
     }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) {
+        // A press on one of the window's own controls (an answer box, the quest clock, a caption of
+        // the frame) is that control's alone: it neither reaches the game view under it nor starts
+        // the frame's drag. A caption acts when the left button that pressed it is let go over it.
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (ControlAt(watched)) {
+            if (type == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) pressedControl_ = watched;
+            if (type != QEvent::MouseButtonRelease || e->button() != Qt::LeftButton) return true;
+            const bool pressedHere = pressedControl_ == watched;
+            pressedControl_ = nullptr;
+            auto* widget = static_cast<QWidget*>(watched);
+            if (pressedHere && widget->rect().contains(e->position().toPoint())) ClickControl(watched);
+            return true;
+        }
+    }
     if (watched == picScreen && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
         auto* e = static_cast<QMouseEvent*>(event);
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(e->button()) : e->buttons();
@@ -541,32 +577,44 @@ bool frmQuorin::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (type == QEvent::MouseMove) {
-            Picture1_MouseMove(qRound(e->position().x()), qRound(e->position().y()));
+            // A move with no button held ends a drag whose release went elsewhere.
+            if (e->buttons() == Qt::NoButton)
+                Picture1_MouseUp();
+            else
+                Picture1_MouseMove(qRound(e->position().x()), qRound(e->position().y()));
             return true;
         }
-        if (type == QEvent::MouseButtonRelease) {
-            Picture1_MouseUp();
-            return true;
-        }
-        return false;
-    }
-    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        using Click = void (frmQuorin::*)();
-        const std::pair<QObject*, Click> clicks[] = {
-            {menu_quit, &frmQuorin::menu_quit_Click}, {Label1, &frmQuorin::Label1_Click},
-            {Label4, &frmQuorin::Label4_Click},       {Label2, &frmQuorin::Label2_Click},
-            {Label6, &frmQuorin::Label6_Click},       {Label11yes, &frmQuorin::Label11yes_Click},
-            {Label20no, &frmQuorin::Label20no_Click}, {Label5, &frmQuorin::Minimise_Click},
-            {Label20mimn, &frmQuorin::Minimise_Click},
-        };
-        for (const auto& [object, click] : clicks) {
-            if (watched == object) {
-                (this->*click)();
-                return true;
-            }
-        }
+        Picture1_MouseUp();
+        return true;
     }
     return false;
+}
+
+// The control of the window that owns presses at `watched`: an answer box or the quest clock
+// (any of their labels), or one of the frame's captions; nullptr for the view, the frame and the
+// chat line, which handle their own presses.
+QObject* frmQuorin::ControlAt(QObject* watched) const {
+    for (QObject* o = watched; o && o != picScreen && o != Picture1; o = o->parent()) {
+        for (QObject* control : {static_cast<QObject*>(PicQueteOuiNon), static_cast<QObject*>(PicDUO),
+                                 static_cast<QObject*>(PicAddGuild), static_cast<QObject*>(tmpsquete),
+                                 static_cast<QObject*>(menu_quit), static_cast<QObject*>(Label5),
+                                 static_cast<QObject*>(Label20mimn)})
+            if (o == control) return control;
+    }
+    return nullptr;
+}
+
+void frmQuorin::ClickControl(QObject* label) {
+    using Click = void (frmQuorin::*)();
+    const std::pair<QObject*, Click> clicks[] = {
+        {menu_quit, &frmQuorin::menu_quit_Click}, {Label1, &frmQuorin::Label1_Click},
+        {Label4, &frmQuorin::Label4_Click},       {Label2, &frmQuorin::Label2_Click},
+        {Label6, &frmQuorin::Label6_Click},       {Label11yes, &frmQuorin::Label11yes_Click},
+        {Label20no, &frmQuorin::Label20no_Click}, {Label5, &frmQuorin::Minimise_Click},
+        {Label20mimn, &frmQuorin::Minimise_Click},
+    };
+    for (const auto& [object, click] : clicks)
+        if (label == object) (this->*click)();
 }
 
 frmQuorin& MainGameWindow() {

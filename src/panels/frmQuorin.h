@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
@@ -69,6 +70,9 @@ public:
     void txtMyTextBox_KeyDown(int keyCode);
     void txtMyTextBox_MouseDown();
     void ActivateChatLine();
+    // The end of chat mode by a press on the view or Escape: the line and its frame hidden, the
+    // half-typed text discarded.
+    void LeaveChatMode();
 
     // The game view's mouse (buttons 1 left, 2 right; view pixels).
     void picScreen_MouseDown(int button, int shift, float x, float y);
@@ -82,6 +86,10 @@ public:
     void Label11yes_Click(); // join the guild
     void Label20no_Click();  // decline the guild
     void Minimise_Click();   // Label5 and Label20mimn
+    // Shows an answer box of the view (quest, duo, guild) at its left, moved up as far as needed to
+    // stand clear of the floating windows over the view (the text window, the chat window), so that
+    // it can be seen and pressed.
+    void ShowAnswerBox(QWidget* box);
 
     // The timers' ticks.
     void quetetimersec_Timer();
@@ -133,6 +141,8 @@ public:
     // The view's left edge at rest, in pixels; the shake swings it around this place.
     static constexpr int kViewLeft = 5;
     static constexpr int kViewTop = 32;
+    // The answer boxes' top in the view, where nothing floats over them.
+    static constexpr int kAnswerBoxTop = 300;
 
     // What the play loop asks of the window.
     int ViewWidth() override;
@@ -201,6 +211,10 @@ protected:
 
 private:
     bool PreviewKey(QObject* watched, QKeyEvent* event);
+    QObject* ControlAt(QObject* watched) const;
+    void ClickControl(QObject* label);
+    // The label the left button went down on, until it is let go.
+    QPointer<QObject> pressedControl_;
     int screenshotCounter_ = 0;
     bool inPreview_ = false;
 };

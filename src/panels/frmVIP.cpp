@@ -184,7 +184,9 @@ frmVIP::frmVIP() : PlayerWindow("frmVIP") {
          "dent",
          3900, [this] { ShowCatalogue(Page1); });
     link(Picture1, "Label14", "Suivant", 5700, [this] { ShowCatalogue(Picture2); });
-    link(Page1, "lblPageSuivante", ">", 7500, [this] { StepPage(1); });
+    // On the first page "Fermer" holds the right-hand place: the page arrow takes a free one, not
+    // the place of the next page's "<" (a quick second press would come straight back).
+    link(Page1, "lblPageSuivante", ">", 2100, [this] { StepPage(1); });
     link(Page2, "lblPageSuivante", ">", 7500, [this] { StepPage(1); });
     link(Page2, "lblPagePrecedente", "<", 3900, [this] { StepPage(-1); });
     link(Page3, "lblPagePrecedente", "<", 3900, [this] { StepPage(-1); });

@@ -97,7 +97,7 @@ void OnQueteCour(const Message& m) {
     const QWidget* view = main.picScreen;
     const int viewLeft = offer->parentWidget() == view ? 0 : view->x();
     offer->move(viewLeft + view->width() / 2 - offer->width() / 2, offer->y());
-    offer->show();
+    main.ShowAnswerBox(offer);
 }
 
 void OnListeQuete(const Message& m) {

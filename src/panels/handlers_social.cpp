@@ -44,7 +44,7 @@ void OnFermeDuo(const Message&) {
 void OnDuo(const Message& m) {
     frmQuorin& main = MainGameWindow();
     const std::string_view inviter = m.Text(1);
-    main.PicDUO->show();
+    main.ShowAnswerBox(main.PicDUO);
     SetLabelText(main.lblduo, inviter);
     PlaySfx("MENU_Fermer.wav");
 }
@@ -109,7 +109,7 @@ void OnDemandeDeGuild(const Message& m) {
     PlaySfx("MENU_Fermer.wav");
     frmQuorin& main = MainGameWindow();
     SetLabelText(main.lblnameG, name);
-    main.PicAddGuild->show();
+    main.ShowAnswerBox(main.PicAddGuild);
 }
 
 void OnAzer(const Message& m) {

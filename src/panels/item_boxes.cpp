@@ -32,9 +32,19 @@ ActionLabel::ActionLabel(QWidget* parent, std::string_view caption) : QLabel(par
     setCursor(Qt::PointingHandCursor);
 }
 
-void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
+void ActionLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = true;
 }
+
+void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const bool pressed = pressed_;
+    pressed_ = false;
+    // Nothing of the caption is touched after its action: the action may unload the window.
+    if (pressed && rect().contains(event->position().toPoint()) && onClick) onClick();
+}
+
+void ActionLabel::hideEvent(QHideEvent*) { pressed_ = false; }
 
 void DrawItemIcon(PictureBox* box, int32_t itemNum) {
     if (!box) return;

@@ -34,14 +34,21 @@ private:
     int index_;
 };
 
-// A caption (outside text never: captions are the window's own) that acts on a left click.
+// A caption (outside text never: captions are the window's own) that acts on a left click: the
+// left button let go over it after it went down on it. The press stays with the caption (it does
+// not start the window's drag).
 class ActionLabel : public QLabel {
 public:
     ActionLabel(QWidget* parent, std::string_view caption);
     std::function<void()> onClick;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool pressed_ = false;
 };
 
 // The icon of item `itemNum` from the item icon sheet; the box is cleared when the number names no

@@ -42,6 +42,16 @@ void frmQuorin::ActivateChatLine() {
     txtMyTextBox->setFocus();
 }
 
+void frmQuorin::LeaveChatMode() {
+    // The discarded line is gone from the copy too: the pick-up (Enter on the view) reads the copy
+    // to tell a chat Enter from a game one.
+    txtMyTextBox->clear();
+    ChatText.clear();
+    txtMyTextBox->hide();
+    Shape1->hide();
+    if (Characters.Contains(LocalSlot)) Characters[LocalSlot].ChatActive = 0;
+}
+
 void frmQuorin::OpenChatBox() {
     // Chatting counts as activity: a player who only chats is not taken for idle.
     if (Characters.Contains(LocalSlot)) Characters[LocalSlot].IdleCount = 0;

@@ -61,9 +61,7 @@ void frmQuorin::picScreen_MouseDown(int button, int shift, float x, float y) {
         chatWindow && chatWindow->isVisible() && Val(GetIniValue("CONFIG", "LowEffect", "Config/Account.ini")) == 1)
         SetWindowTransparency(chatWindow, 100);
     for (std::string_view name : {"listjoueur", "AmiMenu", "frmTrade", "frmCarte"}) HideWindowNamed(name);
-    txtMyTextBox->clear();
-    if (Characters.Contains(LocalSlot)) Characters[LocalSlot].ChatActive = 0;
-    Shape1->hide();
+    LeaveChatMode();
 
     GameViewEditorHooks& hooks = EditorHooks();
     const bool editingPress = MapEditing && (button == kLeftButton || button == kRightButton);

@@ -105,6 +105,11 @@ bool WindowDrag::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseMove: {
         if (!active_) break;
         auto* e = static_cast<QMouseEvent*>(event);
+        // A move with no button held ends a drag whose release went elsewhere.
+        if (e->buttons() == Qt::NoButton) {
+            active_ = false;
+            break;
+        }
         // Moving by the displacement since the grab keeps the grabbed point under the mouse.
         QPoint target = startPos_ + (e->globalPosition().toPoint() - grabGlobal_);
         QPoint delta = target - window_->pos();
@@ -154,6 +159,8 @@ void PlayerWindow::SetOwner(QWidget* owner) {
 
 void PlayerWindow::ShowOwned(QWidget* owner) {
     SetOwner(owner);
+    if (!shownOnce_ && pos().isNull() && owner && owner->isVisible()) CentreOn(this, owner);
+    FitOnScreen(this);
     show();
     if (layered_) SetWindowTransparency(this, alpha_);
 }
@@ -185,6 +192,12 @@ void PlayerWindow::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, skin_);
 }
 
+void PlayerWindow::showEvent(QShowEvent* event) {
+    shownOnce_ = true;
+    if (isWindow()) FitOnScreen(this);
+    QWidget::showEvent(event);
+}
+
 void PlayerWindow::keyPressEvent(QKeyEvent* event) {
     // A text box lets Enter go to its window; only Enter typed in one of our text boxes counts.
     bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -197,11 +210,46 @@ void PlayerWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+
+QRect ScreenAreaFor(const QWidget* window) {
+    QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+void FitOnScreen(QWidget* window) {
+    if (!window || !window->isWindow()) return;
+    const QRect area = ScreenAreaFor(window);
+    if (area.isEmpty()) return;
+    // A window's place is that of its frame, where it has one (the editors' tool windows).
+    const QRect outer = window->frameGeometry();
+    QPoint at = outer.topLeft();
+    at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - outer.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - outer.height())));
+    if (at != window->pos()) window->move(at);
+}
+
+void CentreOn(QWidget* window, const QWidget* over) {
+    if (!window) return;
+    const QRect area = over ? over->frameGeometry() : ScreenAreaFor(window);
+    if (area.isEmpty()) return;
+    const QSize size = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    FitOnScreen(window);
+}
+
 void KeepOnScreen(QWidget* window) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect s = screen->geometry();
-    if (window->x() > s.width() || window->y() > s.height()) window->move(s.width() / 2, s.height() / 2);
+    if (window->x() > s.width() || window->y() > s.height()) {
+        window->move(s.width() / 2, s.height() / 2);
+        // On a screen too small for the window there, it comes in as far as needed to show whole.
+        FitOnScreen(window);
+    }
 }
 
 } // namespace client

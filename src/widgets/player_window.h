@@ -75,8 +75,18 @@ void ClearSkinCache();
 QWidget* LoadedWindow(std::string_view name);
 
 // After a drag of the shop, VIP and tournament windows: a window whose top-left corner left the
-// screen comes back with it at the screen's centre.
+// screen comes back with it at the screen's centre (nearer its top-left corner when the window
+// would not be whole on the screen there).
 void KeepOnScreen(QWidget* window);
+
+// Moves `window` the least so that it lies whole within the screen's area for windows (the task
+// bar left out): every window the game places goes through here when it is shown or placed, so a
+// place computed beside another window never leaves it out of reach. A window larger than the
+// area keeps its top-left corner inside. The screen is the one under the window's centre, else the
+// primary one.
+void FitOnScreen(QWidget* window);
+// Centres `window` on `over` (the screen's area when nullptr), then fits it on the screen.
+void CentreOn(QWidget* window, const QWidget* over);
 
 // The drag of a window by one of its surfaces: button down grabs, moves keep the grabbed point
 // under the mouse, button up lets go. `onMoved` sees each displacement (in pixels), for windows
@@ -119,7 +129,9 @@ public:
     // Windows that are not layered show without key and alpha.
     void SetLayered(bool layered) { layered_ = layered; }
 
-    // Makes `owner` the owner (nullptr: none) and shows the window, layered.
+    // Makes `owner` the owner (nullptr: none) and shows the window, layered. A window the game
+    // never placed (still at the corner where it was made) opens centred on its owner the first
+    // time; every window is fitted on the screen.
     void ShowOwned(QWidget* owner);
     // ShowOwned and the opening sound.
     void Open(QWidget* owner);
@@ -136,6 +148,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetOwner(QWidget* owner);
@@ -143,6 +156,7 @@ private:
     QPixmap skin_;
     int alpha_ = 255;
     bool layered_ = true;
+    bool shownOnce_ = false;
     std::function<void()> mainAction_;
 };
 

@@ -13,6 +13,7 @@
 #include "panels/FrmHDV.h"
 #include "panels/Amy.h"
 #include "panels/FrmInv.h"
+#include "panels/FrmInvJoueur.h"
 #include "panels/InvDesc.h"
 #include "panels/FrmMenuPlayer.h"
 #include "panels/FrmPlayer.h"
@@ -174,6 +175,7 @@ void Drag(QWidget* surface, QPoint from, QPoint delta) {
     QApplication::sendEvent(surface, &release);
 }
 
+
 // --- checks ---
 
 std::string TextOf(const QLabel* label) {
@@ -255,6 +257,13 @@ Act Bubble(std::string text) {
     };
 }
 
+// A window the game gives no place of its own opens over the middle of the main window (not at the
+// screen's corner, over the HUD).
+void CentredOnTheMainWindow(const QWidget& w) {
+    const QPoint offset = w.geometry().center() - LoadedWindow("frmQuorin")->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << FromQString(w.objectName());
+}
+
 // The places the view is moved to and its paints, while it lives.
 class ViewWatch : public QObject {
 public:
@@ -332,6 +341,63 @@ void ShowEscapePanels(PlayerSession& s) {
 
 const std::string kAdminData = "playerdata|1|Yann|1|1|5|5|1|2|0||0|0|12|0|0|0|0|0|0|0|0|0|0|$";
 
+// --- real presses: the left button pressed and let go at a control's place, through the window system ---
+
+// No other window of the game lies over the control (the main window, which owns them all, is
+// under every one of them).
+void ExpectUncovered(const QWidget* control) {
+    const QRect at(control->mapToGlobal(QPoint()), control->size());
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w == control->window() || w == LoadedWindow("frmQuorin")) continue;
+        EXPECT_FALSE(w->frameGeometry().intersects(at))
+            << FromQString(control->objectName()) << " is under " << FromQString(w->objectName());
+    }
+}
+
+Act PressOn(std::function<QWidget*()> control, std::optional<QPoint> local = {}) {
+    return [control, local](PlayerSession&) {
+        ExpectUncovered(control());
+        PlayerSession::ClickAt(control(), local);
+    };
+}
+
+frmQuorin& Main() {
+    return MainGameWindow();
+}
+
+// A panel that a press on the game view hides, shown: a press that reaches the view under a control
+// shows itself by hiding it.
+Act WithPlayerList(Act then) {
+    return [then](PlayerSession& s) {
+        then(s);
+        PlayerListWindow().show();
+    };
+}
+
+// The bottom row of a slot's pixels, where the captions under the grid used to reach.
+constexpr QPoint kSlotBottom(16, 31);
+
+// The inventory open, with `script` (the items and one filled slot) received.
+Act InventoryWith(std::string script) {
+    return [script](PlayerSession& s) {
+        s.ServerSends(kItems + script);
+        Key(Qt::Key_I)(s);
+    };
+}
+
+// The mouse over the inventory's slot 21: its tooltip shows.
+void HoverSlot21(PlayerSession&) {
+    PlayerSession::MoveTo(InventoryWindow().picInv[20], kSlotBottom);
+    EXPECT_TRUE(Shown("InvDesc"));
+}
+
+// The quest offer on screen, its text typed out.
+void OfferTheQuest(PlayerSession& s) {
+    s.ServerSends(QuestScript());
+    s.ServerSends("quetecour|1|$");
+    s.PassUntil([] { return PlainText(NpcTextWindow().TxtQ2) == "Chasse les loups, Yann."; });
+}
+
 const Case kCases[] = {
     // The configurable keys of the sample folder: I, S, O, Ctrl, Shift, T, W, H, G, Q, A, Z.
     {"KeyO_ShowsOptions", nullptr, {}, Key(Qt::Key_O), {"FrmOptions"}, {}, "", {"MENU_Valider.wav"},
@@ -343,7 +409,8 @@ const Case kCases[] = {
     {"KeyS_ShowsCharacterSheet", nullptr, {}, Key(Qt::Key_S), {"FraInfo"}, {"listjoueur"}, "", {"MENU_Valider.wav"}},
     {"KeyS_HidesCharacterSheet", nullptr, Key(Qt::Key_S), Key(Qt::Key_S), {}, {"FraInfo"}, "", {"MENU_Fermer.wav"}},
     {"KeyG_AsksForTheGuildMenu", nullptr, {}, Key(Qt::Key_G), {"FrmGuildCreation"}, {}, "ONLINELIST|$guildmenu|$",
-     {"MENU_Valider.wav"}, {}, {}, {{"guildmenu", "guildmenucreation|$"}}},
+     {"MENU_Valider.wav"}, [](PlayerSession&) { CentredOnTheMainWindow(*LoadedWindow("FrmGuildCreation")); }, {},
+     {{"guildmenu", "guildmenucreation|$"}}},
     {"KeyZ_DrinksAnEnergyPotion", nullptr, Server(kItems + InventoryScript(4, 3, 2)), Key(Qt::Key_Z), {}, {},
      "USEITEM|4|$", {}, Bubble("Tu as bus une potion d'energie.")},
     {"KeyZ_WithoutEnergyPotion", nullptr, Server(kItems + InventoryScript(4, 4, 2)), Key(Qt::Key_Z), {}, {}, "", {},
@@ -420,7 +487,9 @@ const Case kCases[] = {
          const QRect screen = QGuiApplication::primaryScreen()->geometry();
          Drag(&vip, QPoint(10, 10), QPoint(screen.width() + 50, 0));
          s.PassFor(50);
-         EXPECT_EQ(vip.pos(), QPoint(screen.width() / 2, screen.height() / 2));
+         // Its corner at the screen's centre, or as near as the window, shown whole, allows.
+         EXPECT_EQ(vip.pos(), QPoint(std::min(screen.width() / 2, screen.width() - vip.width()),
+                                     std::min(screen.height() / 2, screen.height() - vip.height())));
      },
      {"frmVIP"}, {}, "", {}},
     {"KeyEscape_AsAdministrator", nullptr, Server(kAdminData), Key(Qt::Key_Escape), {}, {},
@@ -629,6 +698,7 @@ const Case kCases[] = {
          FrmCoffre& chest = ChestWindow();
          EXPECT_FALSE(SamePicture(chest.picItem[1], chest.picItem[0]));
          EXPECT_TRUE(SamePicture(chest.picItem[0], chest.picItem[19]));
+         CentredOnTheMainWindow(chest);
      }},
     {"MessageTrade_ShowsTheShop", nullptr, [](PlayerSession& s) { s.ServerSends(kItems); ShopMenuWindow().show(); },
      Server(TradeScript()), {"frmTrade", "InvDesc"}, {"boutique"}, "", {"MENU_Valider.wav"},
@@ -951,6 +1021,183 @@ const Case kCases[] = {
      Both(Server(SpellScript(3, "Boule de feu")), Server("spells|1|3|$")), Server("spells|0|$"), {}, {"Spellmenu"}, "",
      {"MENU_Fermer.wav"},
      [](PlayerSession&) { EXPECT_EQ(Lines(SpellMenuWindow().lstSpells), std::vector<std::string>{"1 : Boule de feu"}); }},
+
+    // Real presses on the main window's controls: each reaches its control only (no "search", the
+    // player list that a press on the view hides stays), and starts no drag of the window.
+    {"PressDuoOui_AcceptsTheDuo", nullptr, WithPlayerList(Server("duo|Chloe|$")), PressOn([] { return Main().Label2; }),
+     {"listjoueur"}, {}, "duooui|Chloe|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_FALSE(Main().PicDUO->isVisible());
+         EXPECT_EQ(Main().DragImg, 0);
+     }},
+    // With the chat window open over the view's lower part, the answers stand clear of it.
+    {"PressDuoOui_WithTheChatOpen", nullptr, Both(Key(Qt::Key_Space), Server("duo|Chloe|$")),
+     PressOn([] { return Main().Label2; }), {"chat"}, {}, "duooui|Chloe|$", {"MENU_Valider.wav"}},
+    {"PressGuildOui_WithTheChatOpen", nullptr, Both(Key(Qt::Key_Space), Server("demandedeguild|Chloe|$")),
+     PressOn([] { return Main().Label11yes; }), {"chat"}, {}, "addok|Chloe|$", {"MENU_Valider.wav"}},
+    {"PressQuestOui_WithTheChatOpen", nullptr, Both(Key(Qt::Key_Space), OfferTheQuest),
+     PressOn([] { return Main().Label1; }), {"chat"}, {"FrmtxtQ"}, "DEMAREQUETE|1|$", {"MENU_Valider.wav"}},
+    {"PressDuoNon_RefusesTheDuo", nullptr, WithPlayerList(Server("duo|Chloe|$")), PressOn([] { return Main().Label6; }),
+     {"listjoueur"}, {}, "duonon|Chloe|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) { EXPECT_FALSE(Main().PicDUO->isVisible()); }},
+    {"PressGuildOui_JoinsTheGuild", nullptr, WithPlayerList(Server("demandedeguild|Chloe|$")),
+     PressOn([] { return Main().Label11yes; }), {"listjoueur"}, {}, "addok|Chloe|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) { EXPECT_FALSE(Main().PicAddGuild->isVisible()); }},
+    {"PressGuildNon_DeclinesTheGuild", nullptr, WithPlayerList(Server("demandedeguild|Chloe|$")),
+     PressOn([] { return Main().Label20no; }), {"listjoueur"}, {}, "adddecline|Chloe|$", {"MENU_Fermer.wav"},
+     [](PlayerSession&) { EXPECT_FALSE(Main().PicAddGuild->isVisible()); }},
+    {"PressQuestOui_AcceptsTheQuest", nullptr, WithPlayerList(OfferTheQuest), PressOn([] { return Main().Label1; }),
+     {"listjoueur"}, {"FrmtxtQ"}, "DEMAREQUETE|1|$", {"MENU_Valider.wav"},
+     [](PlayerSession&) {
+         EXPECT_FALSE(Main().PicQueteOuiNon->isVisible());
+         EXPECT_TRUE(Main().tmpsquete->isVisible());
+     }},
+    {"PressQuestNon_RefusesTheQuest", nullptr, WithPlayerList(OfferTheQuest), PressOn([] { return Main().Label4; }),
+     {"listjoueur"}, {"FrmtxtQ"}, "DEMAREQUETE|0|$", {"MENU_Fermer.wav"},
+     [](PlayerSession&) {
+         EXPECT_FALSE(Main().PicQueteOuiNon->isVisible());
+         EXPECT_EQ(Characters[LocalSlot].QuestNum, 0);
+     }},
+    {"PressQuestClock_DoesNothing", nullptr, WithPlayerList(Server("tempsquete|125|$")),
+     PressOn([] { return Main().seconde; }), {"listjoueur"}, {}, "", {},
+     [](PlayerSession&) {
+         EXPECT_TRUE(Main().tmpsquete->isVisible());
+         EXPECT_EQ(Main().DragImg, 0);
+     }},
+    // "_" minimises; the window does not follow the mouse afterwards.
+    {"PressMinimise_MinimisesWithoutADrag", nullptr, {},
+     [](PlayerSession&) {
+         frmQuorin& main = Main();
+         const QPoint before = main.pos();
+         PlayerSession::ClickAt(main.Label5);
+         EXPECT_TRUE(main.isMinimized());
+         EXPECT_EQ(main.DragImg, 0);
+         PlayerSession::MoveTo(main.Picture1, QPoint(300, 12));
+         EXPECT_EQ(main.pos(), before);
+         main.showNormal();
+         PlayerSession::ClickAt(main.Label20mimn);
+         EXPECT_TRUE(main.isMinimized());
+         EXPECT_EQ(main.DragImg, 0);
+         main.showNormal();
+     },
+     {}, {}, "", {}},
+    // "X" keeps its press: let go elsewhere, the client goes on, the window does not follow the
+    // mouse, and nothing reaches the view. (Its release over it ends the client: that end is a
+    // throw in a test, which must not cross the toolkit's event delivery, so the close itself is
+    // tried through its handler in the main window's own tests.)
+    {"PressClose_LetGoElsewhere_DoesNothing", nullptr, WithPlayerList([](PlayerSession&) {}),
+     [](PlayerSession&) {
+         frmQuorin& main = Main();
+         const QPoint at = main.pos();
+         ExpectUncovered(main.menu_quit);
+         PlayerSession::PressAt(main.menu_quit);
+         PlayerSession::MoveTo(main.Picture1, QPoint(200, 12));
+         PlayerSession::ReleaseAt(main.Picture1, QPoint(200, 12));
+         EXPECT_EQ(main.pos(), at);
+         EXPECT_EQ(main.DragImg, 0);
+     },
+     {"listjoueur", "frmQuorin"}, {}, "", {}},
+    // The frame drags the window and the visible windows with it; the drag ends with its button.
+    {"DragMainWindow_CarriesTheHud", nullptr, {},
+     [](PlayerSession&) {
+         frmQuorin& main = Main();
+         const QPoint from(200, 12), main0 = main.pos(), hud0 = PlayerHudWindow().pos();
+         PlayerSession::PressAt(main.Picture1, from);
+         PlayerSession::MoveTo(main.Picture1, from + QPoint(30, 20));
+         // The window came along: the mouse, where it was let go, is again over the point grabbed.
+         PlayerSession::ReleaseAt(main.Picture1, from);
+         EXPECT_EQ(main.pos(), main0 + QPoint(30, 20));
+         EXPECT_EQ(PlayerHudWindow().pos(), hud0 + QPoint(30, 20));
+         PlayerSession::MoveTo(main.Picture1, from + QPoint(30, 20));
+         EXPECT_EQ(main.pos(), main0 + QPoint(30, 20));
+     },
+     {"FrmPlayer"}, {}, "", {}},
+    // A release with no press on an answer, a press and release on the frame alone: nothing.
+    {"ReleaseWithoutPress_DoesNothing", nullptr, Server("duo|Chloe|$"),
+     [](PlayerSession&) {
+         PlayerSession::ReleaseAt(Main().Label2);
+         const QPoint at = Main().pos();
+         PlayerSession::ClickAt(Main().Picture1, QPoint(200, 12));
+         EXPECT_EQ(Main().pos(), at);
+     },
+     {}, {}, "", {}, [](PlayerSession&) { EXPECT_TRUE(Main().PicDUO->isVisible()); }},
+    // A press on the view leaves chat mode and discards the half-typed line; Enter then picks up.
+    {"PressView_ThenEnterPicksUp", nullptr,
+     [](PlayerSession& s) {
+         Key(Qt::Key_Space)(s);
+         QTest::keyClicks(Main().txtMyTextBox, "sal");
+     },
+     [](PlayerSession& s) {
+         PlayerSession::ClickAt(Main().picScreen, QPoint(100, 100));
+         s.PassFor(50);
+         Key(Qt::Key_Return)(s);
+     },
+     {"chat"}, {}, "search|3|3|$mapgetitem|$", {},
+     [](PlayerSession&) {
+         EXPECT_FALSE(Main().txtMyTextBox->isVisible());
+         EXPECT_EQ(FromQString(Main().txtMyTextBox->text()), "");
+     }},
+    // Every slot takes a press on its last row of pixels; the captions under the grid act on the slot
+    // pressed last.
+    {"PressInventory_EverySlotSelectsItself", nullptr, InventoryWith(InventoryScript(20, 3, 2)),
+     [](PlayerSession&) {
+         FrmInv& inv = InventoryWindow();
+         for (int i = 0; i < 24; ++i) {
+             PlayerSession::ClickAt(inv.picInv[i], kSlotBottom);
+             EXPECT_EQ(SelectedInvSlot, i + 1);
+             PlayerSession::ClickAt(inv.picInv[i], QPoint(16, 0));
+             EXPECT_EQ(SelectedInvSlot, i + 1);
+         }
+     },
+     {"FrmInv"}, {}, "", {}},
+    {"PressInventoryUse_UsesTheSlotPressed", nullptr, InventoryWith(InventoryScript(20, 3, 2)),
+     [](PlayerSession&) {
+         PlayerSession::ClickAt(InventoryWindow().picInv[19], kSlotBottom);
+         PlayerSession::ClickAt(InventoryWindow().lblUseItem);
+     },
+     {"FrmInv"}, {}, "USEITEM|20|$", {"MENU_Valider.wav"}},
+    {"PressInventoryDrop_DropsTheSlotPressed", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
+     [](PlayerSession&) {
+         PlayerSession::ClickAt(InventoryWindow().picInv[20], kSlotBottom);
+         PlayerSession::ClickAt(InventoryWindow().lblDropItem);
+     },
+     {"FrmInv"}, {}, "MAPDROPITEM|21|0|$", {}},
+    {"PressInventorySell_OutsideASaleZone", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
+     [](PlayerSession&) {
+         PlayerSession::ClickAt(InventoryWindow().picInv[20], kSlotBottom);
+         PlayerSession::ClickAt(InventoryWindow().Label2);
+     },
+     {"FrmInv"}, {}, "", {"MENU_Valider.wav"}, Bubble("Tu n'es pas dans une Zone de vente !")},
+    {"PressInventoryClose_HidesItAndItsTooltip", nullptr, Both(InventoryWith(InventoryScript(21, 7, 1)), HoverSlot21),
+     PressOn([] { return InventoryWindow().Label1; }), {}, {"FrmInv", "InvDesc"}, "", {"MENU_Fermer.wav"}},
+    {"KeyI_HidesTheTooltipWithTheInventory", nullptr, Both(InventoryWith(InventoryScript(21, 7, 1)), HoverSlot21),
+     Key(Qt::Key_I), {}, {"FrmInv", "InvDesc"}, "", {"MENU_Fermer.wav"}},
+    // The other player's inventory, which an administrator opens, closes with its caption.
+    {"PressOtherInventoryClose_HidesIt", nullptr,
+     Server(kAdminData + kItems + "playerinvcible|x|1|Yann|12|5|6|7|8|4|2|0|" + [] {
+         std::string rest;
+         for (int i = 2; i <= 24; ++i)
+             rest += "0|0|0|";
+         return rest;
+     }() + "$"),
+     [](PlayerSession& s) {
+         ASSERT_TRUE(Shown("FrmInvJoueur"));
+         PressOn([] { return Window<FrmInvJoueur>("FrmInvJoueur")->lblFermer; })(s);
+     }, {}, {"FrmInvJoueur"}, "",
+     {"MENU_Fermer.wav"}},
+    // The inventory unloaded while the button is down on its drop caption: the release does nothing.
+    {"PressInventory_UnloadedUnderTheButton", nullptr, InventoryWith(InventoryScript(21, 7, 1)),
+     [](PlayerSession&) {
+         FrmInv& inv = InventoryWindow();
+         PlayerSession::ClickAt(inv.picInv[20]);
+         PlayerSession::PressAt(inv.lblDropItem);
+         const QPoint at = inv.lblDropItem->mapToGlobal(inv.lblDropItem->rect().center());
+         UnloadInventoryWindow();
+         // The button comes up over what is now under the mouse: the main window.
+         PlayerSession::ReleaseAt(Main().Picture1, Main().Picture1->mapFromGlobal(at));
+         EXPECT_EQ(LoadedInventoryWindow(), nullptr);
+     },
+     {}, {"FrmInv"}, "", {}},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -990,6 +1237,15 @@ TEST_P(PlayedCase, AsThePlayerSeesIt) {
         EXPECT_EQ(s.SoundsSinceMark(), c.sounds);
         if (c.check) c.check(s);
         EXPECT_TRUE(s.dialogs.shown.empty()) << s.dialogs.shown.front().text;
+        // Every window shown lies whole on the screen (one larger than the screen, its corner).
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->isMinimized()) continue;
+            const QRect r = w->frameGeometry();
+            const bool fits = r.width() <= screen.width() && r.height() <= screen.height();
+            EXPECT_TRUE(fits ? screen.contains(r) : screen.contains(r.topLeft()))
+                << FromQString(w->objectName()) << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        }
     });
     ASSERT_TRUE(played) << session.failure;
 }

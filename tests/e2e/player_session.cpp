@@ -254,6 +254,30 @@ void PlayerSession::Release(int qtKey, Qt::KeyboardModifiers modifiers) {
     QTest::keyRelease(GameView(), static_cast<Qt::Key>(qtKey), modifiers);
 }
 
+namespace {
+
+QPoint InWindow(QWidget* control, std::optional<QPoint> local) {
+    return control->mapTo(control->window(), local.value_or(control->rect().center()));
+}
+
+} // namespace
+
+void PlayerSession::PressAt(QWidget* control, std::optional<QPoint> local, Qt::MouseButton button) {
+    QTest::mousePress(control->window()->windowHandle(), button, {}, InWindow(control, local));
+}
+
+void PlayerSession::ReleaseAt(QWidget* control, std::optional<QPoint> local, Qt::MouseButton button) {
+    QTest::mouseRelease(control->window()->windowHandle(), button, {}, InWindow(control, local));
+}
+
+void PlayerSession::ClickAt(QWidget* control, std::optional<QPoint> local, Qt::MouseButton button) {
+    QTest::mouseClick(control->window()->windowHandle(), button, {}, InWindow(control, local));
+}
+
+void PlayerSession::MoveTo(QWidget* control, QPoint local) {
+    QTest::mouseMove(control->window()->windowHandle(), InWindow(control, local));
+}
+
 void PlayerSession::Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }

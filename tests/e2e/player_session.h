@@ -73,6 +73,14 @@ public:
     void Press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Release(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Click(QWidget* widget);
+    // A press, a release or both of `button` at `local` of `control` (its centre when not given), as
+    // the window system delivers them: to the control's window at that place, which finds what lies
+    // there (the control, or a control over it).
+    static void PressAt(QWidget* control, std::optional<QPoint> local = {}, Qt::MouseButton button = Qt::LeftButton);
+    static void ReleaseAt(QWidget* control, std::optional<QPoint> local = {}, Qt::MouseButton button = Qt::LeftButton);
+    static void ClickAt(QWidget* control, std::optional<QPoint> local = {}, Qt::MouseButton button = Qt::LeftButton);
+    // A move of the mouse to `local` of `control` with the buttons as the last press and release left them.
+    static void MoveTo(QWidget* control, QPoint local);
 
     // The sound effects played since the last Mark().
     std::vector<std::string> SoundsSinceMark() const;

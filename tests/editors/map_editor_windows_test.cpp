@@ -13,6 +13,7 @@
 #include "editors/FrmAttributs.h"
 #include "editors/FrmCouches.h"
 #include "editors/frmMapEditor.h"
+#include "editors/frmMapReport.h"
 #include "editors/map_editing.h"
 #include "core/map_upload.h"
 #include "platform/paths.h"
@@ -75,6 +76,8 @@ protected:
 };
 
 TEST_F(MapEditorWindows, OpeningShowsTheEditorInLayerModeAroundTheMainWindowAndAsksForTheMapList) {
+    // A main window small enough that the three windows around it fit on the test's screen.
+    MainGameWindow().setGeometry(172, 60, 150, 120);
     OpenMapEditor();
     EXPECT_TRUE(MapEditing);
     EXPECT_TRUE(LayerMode);
@@ -100,6 +103,22 @@ TEST_F(MapEditorWindows, OpeningShowsTheEditorInLayerModeAroundTheMainWindowAndA
     // The sheet is 1024 pixels tall in a 448-pixel palette.
     EXPECT_EQ(editor.scrlPicture->maximum(), (1024 - 448) / 32);
     EXPECT_EQ(PaletteSurface.Height(), 1024);
+}
+
+// The editor asks for the map list as it opens; the list, made by the answer, then takes its place
+// left of the main window, its bottom level with the main window's.
+TEST_F(MapEditorWindows, TheMapListTakesItsPlaceTheFirstTimeItShows) {
+    MainGameWindow().setGeometry(400, 400, 150, 120);
+    OpenMapEditor();
+    ASSERT_EQ(LoadedMapReportWindow(), nullptr);
+    MapReportLines = {"1 : Plaine"};
+    ShowMapReport();
+    ASSERT_NE(LoadedMapReportWindow(), nullptr);
+    const QRect list = LoadedMapReportWindow()->frameGeometry();
+    const QRect main = MainGameWindow().frameGeometry();
+    EXPECT_EQ(list.right() + 1, main.left());
+    EXPECT_EQ(list.bottom(), main.bottom());
+    UnloadMapReportWindow();
 }
 
 TEST_F(MapEditorWindows, ThePaletteSelectsWithTheMouseAndShiftExtendsTheFrame) {

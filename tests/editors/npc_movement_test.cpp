@@ -227,6 +227,20 @@ TEST_F(NpcMovement, TheGameViewWritesThePointBeingPicked) {
     EXPECT_EQ(PathPointIndex, 2);
 }
 
+// Picking a point hides the properties window; saving brings it back as it was left, edits and all.
+TEST_F(NpcMovement, SavingAPickedRouteBringsThePropertiesBackWithTheirEdits) {
+    frmMapProperties& properties = MapPropertiesWindow();
+    properties.InitMPr();
+    properties.show();
+    properties.txtName->setText("Nouveau nom"); // typed, not saved
+    frmCpnjmouv& w = Open();
+    w.defxy_Click(0);
+    EXPECT_FALSE(properties.isVisible());
+    w.Save_Click();
+    EXPECT_TRUE(properties.isVisible());
+    EXPECT_EQ(FromQString(properties.txtName->text()), "Nouveau nom");
+}
+
 TEST_F(NpcMovement, CancelWritesNothingAndEndsPicking) {
     const NpcRoute before = Route();
     frmCpnjmouv& w = Open();

@@ -6,6 +6,9 @@
 #include "sample_world.h"
 
 #include <QFile>
+#include <QTcpSocket>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,85 @@ TEST(ScriptedServer, SampleScenarioIsTheSampleWorldsAndLoads) {
     EXPECT_TRUE(
         server.LoadScenario(std::string_view(text.constData(), static_cast<size_t>(text.size())), &error))
         << error;
+}
+
+// In play the sample server answers with the game's own messages: "plainmsg" is the login road's
+// refusal, and in play it takes the game window away. Only the messages of the login road (the
+// status poll, the login, a new account or character, a password change) may get it.
+TEST(ScriptedServer, SampleScenarioNeverRefusesInPlay) {
+    const std::set<std::string, std::less<>> loginRoad = {"demandedeconnexion", "demandelogin", "addcompte",
+                                                          "addachara", "changementmotdepasse"};
+    const auto rules = tools::ScenarioRules(tools::SampleScenario());
+    ASSERT_GT(rules.size(), 10u);
+    bool purchaseAnswered = false;
+    for (const auto& [trigger, script] : rules) {
+        const std::string name = trigger.substr(0, trigger.find('|'));
+        if (loginRoad.count(name) || name == "@connect") continue;
+        std::vector<tools::ScriptAction> actions;
+        ASSERT_TRUE(tools::ParseScript(script, actions)) << trigger;
+        for (const tools::ScriptAction& a : actions) {
+            if (a.kind != tools::ScriptAction::Write) continue;
+            for (size_t from = 0; from < a.bytes.size();) {
+                const size_t end = std::min(a.bytes.find('\xED', from), a.bytes.size());
+                const std::string message = a.bytes.substr(from, end - from);
+                EXPECT_NE(message.substr(0, message.find('\0')), "plainmsg") << trigger;
+                if (name == "traderequest" && message.rfind("msgbull", 0) == 0) purchaseAnswered = true;
+                from = end + 1;
+            }
+        }
+    }
+    EXPECT_TRUE(purchaseAnswered);
+}
+
+// A client that goes while the answer to its message is paused leaves nothing to the next one: not
+// the rest of that answer, not its unfinished message, and the next answer still plays.
+TEST(ScriptedServer, ANewConnectionStartsClean) {
+    tools::ScriptedServer server;
+    const std::string address = test::ListenOnFreeAddress(server, "127.0.13.21", 31321);
+    ASSERT_FALSE(address.empty());
+    server.AddRule("sync", "first|$~!pause 300~rest|$~last|$");
+    auto connect = [&](QTcpSocket& socket) {
+        socket.connectToHost(QString::fromStdString(address), 31321);
+        return socket.waitForConnected(5000);
+    };
+    auto arrived = [](QTcpSocket& socket, std::string& into) {
+        const QByteArray bytes = socket.readAll();
+        into.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+    };
+
+    QTcpSocket first;
+    ASSERT_TRUE(connect(first));
+    std::string firstGot;
+    const std::string syncAndPart = test::DecodeNotation("sync|$unfini");
+    first.write(syncAndPart.data(), static_cast<qint64>(syncAndPart.size()));
+    ASSERT_TRUE(PumpUntil([&] {
+        arrived(first, firstGot);
+        return !firstGot.empty();
+    }));
+    EXPECT_EQ(firstGot, test::DecodeNotation("first|$"));
+    EXPECT_FALSE(server.Idle()); // the pause runs
+    first.abort();
+
+    QTcpSocket second;
+    ASSERT_TRUE(connect(second));
+    ASSERT_TRUE(PumpUntil([&] { return server.Connections() == 2; }));
+    const std::string hello = test::DecodeNotation("hello|$");
+    second.write(hello.data(), static_cast<qint64>(hello.size()));
+    ASSERT_TRUE(PumpUntil([&] { return !server.ReceivedMessages().empty(); }));
+    EXPECT_EQ(server.ReceivedMessages(), std::vector<std::string>{test::DecodeNotation("hello|")});
+    std::string secondGot;
+    test::PumpFor(500); // past the end of the first connection's pause
+    arrived(second, secondGot);
+    EXPECT_EQ(secondGot, "");
+    EXPECT_TRUE(server.Idle());
+
+    const std::string sync = test::DecodeNotation("sync|$");
+    second.write(sync.data(), static_cast<qint64>(sync.size()));
+    ASSERT_TRUE(PumpUntil([&] {
+        arrived(second, secondGot);
+        return secondGot.size() >= test::DecodeNotation("first|$rest|$last|$").size();
+    }));
+    EXPECT_EQ(secondGot, test::DecodeNotation("first|$rest|$last|$"));
 }
 
 } // namespace

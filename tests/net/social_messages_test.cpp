@@ -83,7 +83,8 @@ TEST_F(SocialMessages, EachMessageFillsItsWindow) {
              EXPECT_TRUE(duo->isVisible());
              EXPECT_EQ(duo->lblduo->textFormat(), Qt::PlainText);
              EXPECT_EQ(FromQString(duo->lblduo->text()), "<b>Zo</b>");
-             EXPECT_EQ(duo->y(), TwipsToPixels(MainGameWindow().TopTwips() - duo->HeightTwips() - 20));
+             // Above the main window, which stands at the screen's top: fitted on the screen.
+             EXPECT_EQ(duo->y(), 0);
              EXPECT_EQ(duo->x(), MainGameWindow().x());
          },
          {}},

@@ -205,9 +205,10 @@ TEST_F(ShopTest, ADraggedTradeWindowComesBackToTheScreensMiddle) {
     mouse(QEvent::MouseButtonPress, QPoint(110, 110));
     mouse(QEvent::MouseMove, QPoint(160, 130));
     EXPECT_EQ(trade.pos(), QPoint(150, 120));
-    // Its corner past the right edge: back to the middle.
+    // Its corner past the right edge: back to the middle, or as near as it goes shown whole.
     mouse(QEvent::MouseMove, QPoint(screen.width() + 50, 130));
-    EXPECT_EQ(trade.pos(), QPoint(screen.width() / 2, screen.height() / 2));
+    EXPECT_EQ(trade.pos(), QPoint(std::min(screen.width() / 2, screen.width() - trade.width()),
+                                  std::min(screen.height() / 2, screen.height() - trade.height())));
     mouse(QEvent::MouseButtonRelease, QPoint(screen.width() / 2, screen.height() / 2));
 }
 

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -128,7 +129,7 @@ TEST(HudDrag, QuestCounterMovesWithTheHud) {
     hud.move(100, 100);
     hud.show();
     PlayerWindow counter("QueteIcone");
-    counter.move(400, 50);
+    counter.setGeometry(400, 50, 18, 18);
     counter.show();
     Press(&hud, QEvent::MouseButtonPress, {5, 5});
     Press(&hud, QEvent::MouseMove, {25, 35});
@@ -171,7 +172,8 @@ protected:
         dir.Write("SFX/MENU_Valider.wav", "RIFF");
         dir.Write("SFX/MENU_Fermer.wav", "RIFF");
         ASSERT_TRUE(InitSound());
-        MainGameWindow().MoveTwips(1500, 3000);
+        // Near the screen's corner, so that the windows placed beside it fit on the test's screen.
+        MainGameWindow().MoveTwips(150, 150);
         SetGamePanels(&panels);
 
     }
@@ -240,7 +242,9 @@ TEST_F(IconBar, MapVipAndRankingAreShownNotToggled) {
         return QPoint(TwipsToPixels(main.LeftTwips() + right), TwipsToPixels(main.TopTwips() + down));
     };
     EXPECT_EQ(vip.pos(), at(10, 10));
-    EXPECT_EQ(ranking.pos(), at(70, 450));
+    // The ranking is wider than the test's screen: fitted, its left edge stays on the screen.
+    EXPECT_GT(ranking.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_EQ(ranking.pos(), QPoint(0, at(70, 450).y()));
     EXPECT_EQ(Sounds(), std::vector<std::string>(6, "MENU_Valider.wav"));
     EXPECT_TRUE(panels.calls.empty()); // not the map key's toggle
 }

@@ -51,7 +51,7 @@ class InfoBubbleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         main.setObjectName("frmQuorin");
-        main.setGeometry(300, 400, 640, 480);
+        main.setGeometry(100, 100, 640, 480);
         main.show();
     }
     void Show(std::string_view text) {
@@ -72,8 +72,8 @@ TEST_F(InfoBubbleTest, StaysEightSecondsThenFadesInSevenSteps) {
     EXPECT_EQ(bubble.Alpha(), 200);
     // Right edges aligned, 50 twips above the main window plus the bubble's height.
     EXPECT_EQ(bubble.size(), QSize(258, 68));
-    EXPECT_EQ(bubble.x(), 300 + 640 - 258);
-    EXPECT_EQ(bubble.y(), TwipsToPixels(400 * 15 - 1020 - 50));
+    EXPECT_EQ(bubble.x(), 100 + 640 - 258);
+    EXPECT_EQ(bubble.y(), TwipsToPixels(100 * 15 - 1020 - 50));
     EXPECT_EQ(bubble.txtbox->toPlainText(), "Tu as bus une potion d'energie.");
 
     std::vector<int> alphas;

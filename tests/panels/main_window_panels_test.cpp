@@ -37,6 +37,8 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace client {
@@ -188,7 +190,9 @@ TEST_F(MainWindowPanels, DragsCarryThePlayerListAndBringTheShopWindowsBackOnScre
         w->move(10, 10);
         w->show();
         Drag(w, {screen.width() + 50, 0});
-        EXPECT_EQ(w->pos(), QPoint(screen.width() / 2, screen.height() / 2));
+        // Back to the middle, or as near as it goes shown whole.
+        EXPECT_EQ(w->pos(), QPoint(std::min(screen.width() / 2, screen.width() - w->width()),
+                                   std::min(screen.height() / 2, screen.height() - w->height())));
         w->hide();
     }
     UnloadVipShopWindow();

@@ -115,7 +115,7 @@ TEST_F(OptionsWindowTest, AThumbDragActsOnceWhenItIsReleased) {
 
 TEST_F(OptionsWindowTest, OpeningPlacesTheWindowAndReadsTheVolumesWithinRange) {
     frmQuorin& main = MainGameWindow();
-    main.SetGeometryTwips(1500, 900, 10710, 7290);
+    main.SetGeometryTwips(450, 900, 10710, 7290);
     struct Case {
         const char* volsound;
         const char* volmusic;
@@ -130,7 +130,7 @@ TEST_F(OptionsWindowTest, OpeningPlacesTheWindowAndReadsTheVolumesWithinRange) {
         EXPECT_EQ(options.volsoundCTRL->value(), c.sound) << c.volsound;
         EXPECT_EQ(options.volmusicCTRL->value(), c.music) << c.volmusic;
         // Within one pixel: places are whole pixels.
-        EXPECT_NEAR(options.LeftTwips() + options.WidthTwips(), 1500 + 10710 - 100, 15);
+        EXPECT_NEAR(options.LeftTwips() + options.WidthTwips(), 450 + 10710 - 100, 15);
         EXPECT_NEAR(options.TopTwips() + options.HeightTwips(), 900 + 7290 - 150, 15);
         EXPECT_EQ(options.parentWidget(), &main);
         EXPECT_FALSE(ToggleOptionsWindow());

@@ -4,12 +4,14 @@
 // not at all.
 #include "client_tokens.h"
 #include "core/fixed_text.h"
+#include "core/item_rules.h"
 #include "core/limits.h"
 #include "core/map_cache.h"
 #include "core/play_loop.h"
 #include "core/player_table.h"
 #include "core/world_map.h"
 #include "net/connection.h"
+#include "net/framing.h"
 #include "net/dispatch.h"
 #include "core/login_messages.h"
 #include "core/map_transfer.h"
@@ -20,6 +22,7 @@
 #include "platform/process.h"
 #include "sample_folder.h"
 #include "sample_world.h"
+#include "panels/frmTrade.h"
 #include "screens/fraPers.h"
 #include "screens/frmMainMenu.h"
 #include "core/login_windows.h"
@@ -227,6 +230,50 @@ TEST_F(EnterGame, SampleScenarioLeadsToItsMap) {
         EXPECT_EQ(WorldMaps[1].Cell(6, 4).Attribute, 14); // the sign up to the player's right
         EXPECT_EQ(WorldMaps[1].Cell(27, 20).Attribute, 13); // the portal
         EXPECT_TRUE(FileExistsInAppFolder(MapCacheFileName(1)));
+    });
+    ASSERT_TRUE(LogInAndPlay("essai", "essai", looped)) << tools::EncodeNotation(server.ReceivedBytes());
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text;
+}
+
+// The sample world's money is the client's currency: item 1, of the currency type, in the bag and
+// in every price of the shop; a purchase is answered in the bag, and the game goes on.
+TEST_F(EnterGame, SampleWorldPaysInTheClientsCurrency) {
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    ASSERT_TRUE(server.LoadScenario(std::string_view(text.constData(), static_cast<size_t>(text.size()))));
+    bool looped = false;
+    SetPlayLoopForTests([&] {
+        looped = true;
+        const CharacterState& me = Characters[LocalSlot];
+        ASSERT_TRUE(PumpUntil([&] { return me.Inventory[4].ItemNum != 0; }, 8000));
+        EXPECT_EQ(TrimSpaces(ItemNameOf(1)), "Tavos");
+        EXPECT_EQ(ItemTemplates[1].Type, kCurrencyType);
+        EXPECT_EQ(InventoryTooltip(ItemTemplates[1], 250, 0).descName.text, "Tavos (250)");
+        int currencySlots = 0;
+        for (int slot = 1; slot <= 24; ++slot)
+            if (me.Inventory[slot].ItemNum == 1) {
+                ++currencySlots;
+                EXPECT_EQ(me.Inventory[slot].Value, 250);
+            }
+        EXPECT_EQ(currencySlots, 1);
+
+        SendMessage("demandemagasin", {1});
+        ASSERT_TRUE(PumpUntil([] { return OpenShopNum == 1; }, 8000));
+        int offers = 0;
+        for (int n = 1; n <= kShopTradeLineCount; ++n) {
+            if (ShopOffers[n].GiveItem <= 0) continue;
+            ++offers;
+            EXPECT_EQ(ShopOffers[n].GiveValue, 1) << "offer " << n;
+            EXPECT_NE(ShopOffers[n].GiveItem, 1) << "offer " << n;
+        }
+        EXPECT_EQ(offers, 8);
+
+        SendMessage("traderequest", {0, 1});
+        ASSERT_TRUE(PumpUntil([&] { return me.Inventory[5].ItemNum != 0; }, 8000));
+        EXPECT_EQ(me.Inventory[5].ItemNum, ShopOffers[1].GiveItem);
+        ASSERT_TRUE(PumpUntil([&] { return me.Inventory[4].Value == 250 - ShopOffers[1].GetValue; }, 8000));
+        EXPECT_TRUE(Playing);
     });
     ASSERT_TRUE(LogInAndPlay("essai", "essai", looped)) << tools::EncodeNotation(server.ReceivedBytes());
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text;

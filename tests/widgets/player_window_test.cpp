@@ -1,5 +1,8 @@
 #include "widgets/player_window.h"
 
+#include "panels/item_boxes.h"
+#include "widgets/click_label.h"
+
 #include "core/scrambler.h"
 #include "core/sound.h"
 #include "platform/ini.h"
@@ -10,6 +13,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -213,6 +218,115 @@ TEST(PlayerWindow, OpeningAndClosingSound) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(device.EffectNames(), (std::vector<std::string>{"MENU_Valider.wav", "MENU_Fermer.wav"}));
     CloseSound();
+}
+
+// Presses and releases as the window system delivers them, at a point of the window.
+void WindowPress(QWidget* window, QPoint at) { QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, at); }
+void WindowRelease(QWidget* window, QPoint at) { QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, at); }
+
+// The two caption kinds of the windows, each over a window that its background drags.
+TEST(PlayerWindow, ACaptionActsOnlyOnItsOwnPressAndNeverStartsTheDrag) {
+    PlayerWindow window("FrmCaptions");
+    window.setGeometry(100, 100, 200, 100);
+    WindowDrag* drag = window.EnableDrag();
+    auto* action = new ActionLabel(&window, "Jeter");
+    action->setGeometry(10, 10, 60, 20);
+    int actions = 0;
+    action->onClick = [&] { ++actions; };
+    auto* click = new ClickLabel(&window);
+    click->setGeometry(110, 10, 60, 20);
+    int clicks = 0;
+    QObject::connect(click, &ClickLabel::clicked, [&] { ++clicks; });
+    window.show();
+
+    struct Case {
+        const char* what;
+        QPoint press; // (-1, -1): no press
+        QPoint release;
+        int actions, clicks;
+    } cases[] = {
+        {"press and release on the first", {20, 20}, {30, 20}, 1, 0},
+        {"press and release on the second", {120, 20}, {130, 20}, 0, 1},
+        {"a release with no press", {-1, -1}, {20, 20}, 0, 0},
+        {"pressed on a caption, let go outside it", {20, 20}, {20, 80}, 0, 0},
+        {"pressed on one caption, let go on the other", {20, 20}, {120, 20}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        actions = clicks = 0;
+        if (c.press.x() >= 0) {
+            WindowPress(&window, c.press);
+            // A press on a caption is not the window's: it does not grab the window.
+            EXPECT_EQ(drag->Active(), !window.childAt(c.press)) << c.what;
+        }
+        WindowRelease(&window, c.release);
+        EXPECT_EQ(actions, c.actions) << c.what;
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_FALSE(drag->Active()) << c.what;
+        EXPECT_EQ(window.pos(), QPoint(100, 100)) << c.what;
+    }
+}
+
+// A release that went elsewhere (to another window, or lost) ends the drag at the next move.
+TEST(PlayerWindow, AMoveWithNoButtonHeldEndsTheDrag) {
+    PlayerWindow window("FrmLostRelease");
+    window.setGeometry(100, 100, 120, 80);
+    // A window that follows the mouse (for its tooltips) sees moves with no button held.
+    window.setMouseTracking(true);
+    window.show();
+    WindowDrag* drag = window.EnableDrag();
+    SendMouse(&window, QEvent::MouseButtonPress, {40, 10});
+    ASSERT_TRUE(drag->Active());
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 10), QPointF(window.mapToGlobal(QPoint(60, 10))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    EXPECT_FALSE(drag->Active());
+    EXPECT_EQ(window.pos(), QPoint(100, 100));
+}
+
+// Every window the game shows is fitted whole on the screen.
+TEST(PlayerWindow, AShownWindowIsFittedWholeOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int w = screen.width(), h = screen.height();
+    struct Case {
+        QRect placed;
+        QPoint shown;
+    } cases[] = {
+        {{100, 50, 200, 60}, {100, 50}},               // on the screen: stays
+        {{-151, 50, 151, 300}, {0, 50}},               // left of a window at the left edge
+        {{40, -36, 240, 40}, {40, 0}},                 // above a window at the top edge
+        {{w - 100, 200, 200, 100}, {w - 200, 200}},    // right edge
+        {{100, h - 20, 200, 100}, {100, h - 100}},     // bottom edge
+        {{-20, -20, w + 100, h + 100}, {0, 0}},        // larger than the screen: its corner on it
+    };
+    for (const Case& c : cases) {
+        QWidget owner;
+        owner.setGeometry(300, 300, 100, 100);
+        owner.show();
+        PlayerWindow window("FrmPlaced");
+        window.setGeometry(c.placed);
+        window.ShowOwned(&owner);
+        EXPECT_EQ(window.pos(), c.shown) << c.placed.x() << "," << c.placed.y();
+        window.hide();
+        // Placed again while hidden and shown directly: the same.
+        window.move(c.placed.topLeft());
+        window.show();
+        EXPECT_EQ(window.pos(), c.shown) << c.placed.x() << "," << c.placed.y();
+    }
+}
+
+// A window the game never placed opens centred on its owner, once; later it keeps its place.
+TEST(PlayerWindow, AnUnplacedWindowOpensCentredOnItsOwner) {
+    QWidget owner;
+    owner.setGeometry(200, 100, 400, 300);
+    owner.show();
+    PlayerWindow window("FrmUnplaced");
+    window.setGeometry(0, 0, 100, 50);
+    window.ShowOwned(&owner);
+    EXPECT_EQ(window.geometry().center(), owner.geometry().center());
+    window.hide();
+    window.move(0, 0);
+    window.ShowOwned(&owner);
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
 }
 
 TEST(PlainText, OutsideTextIsNeverMarkup) {

@@ -2,6 +2,7 @@
 
 #include "sample_creation.h"
 #include "sample_folder.h"
+#include "sample_skins.h"
 
 #include "screens/FraNewPers.h"
 
@@ -49,17 +50,9 @@ bool WriteLoginSample(const std::filesystem::path& folder) {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         ok &= static_cast<bool>(out);
     };
-    // Skin number and size in pixels (twips / 15): the login screen, its background animation, the
-    // character choice, the wait box, the loading window, account creation, password change.
-    struct Skin {
-        int number, width, height;
-    } skins[] = {{1, 812, 443}, {2, 405, 414}, {3, 405, 414}, {4, 405, 414}, {5, 405, 414}, {6, 405, 414},
-                 {7, 812, 443}, {8, 309, 57},  {9, 309, 57},  {10, 309, 57}, {11, 812, 443}, {12, 812, 443}};
-    int seed = 40;
-    for (const Skin& skin : skins) {
-        std::string relative = "Themes/L/" + std::to_string(skin.number) + ".yrk";
-        write(relative, SheetPng({relative, skin.width, skin.height, 1, 1, true}, seed++));
-    }
+    // The login screen, its background animation, the character choice, the wait and loading
+    // boxes, account creation and password change.
+    ok &= WriteLoginSkins(folder);
     // The character creation: its background with the portraits, the intro, the name panel and
     // the big picture of each portrait's character.
     write("Themes/L/13.yrk", ScrambledPng(CreationBackground()));

@@ -1,9 +1,14 @@
 // Generated animated buttons for the sample program folder (see sample_animations.h). Each frame
-// is a colour ramp with a light band that sweeps across it and a blocky mark on the left.
+// is a colour ramp with a light band that sweeps across it, a blocky mark on the left and the
+// button's word beside it.
 #include "sample_animations.h"
 
 #include "screens/ani_gif_properties.h"
 #include "screens/gif_codec.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +33,7 @@ constexpr const char* kGlyphs[4][5] = {
 
 } // namespace
 
-std::vector<uint8_t> MakeButtonAnimation(int width, int height, int frames, int hue, int glyph) {
+std::vector<uint8_t> MakeButtonAnimation(int width, int height, int frames, int hue, int glyph, const QString& caption) {
     static constexpr uint32_t kBase[6] = {0x2E6FD8, 0xC8872A, 0x3FA34D, 0x8A3FC4, 0xC43F5A, 0x3FB2B2};
     const uint32_t base = kBase[std::clamp(hue, 0, 5)];
     // Entries 0..127: black to the base colour; 128..255: the base colour to white.
@@ -52,6 +57,21 @@ std::vector<uint8_t> MakeButtonAnimation(int width, int height, int frames, int 
 
     const int cell = std::max(1, height / 7);
     const int glyphX = cell, glyphY = (height - 5 * cell) / 2;
+    // The caption, right of the mark: its letters in the lightest entry, their shadow in a dark one.
+    QImage words(width, height, QImage::Format_Grayscale8);
+    words.fill(0);
+    if (!caption.isEmpty()) {
+        QPainter p(&words);
+        QFont font("DejaVu Sans");
+        font.setBold(true);
+        font.setPixelSize(std::max(9, height * 11 / 20));
+        p.setFont(font);
+        const QRect box(glyphX + 6 * cell + 4, 0, width - (glyphX + 6 * cell + 4) - 6, height);
+        p.setPen(QColor(90, 90, 90));
+        p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    }
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int f = 0; f < frames; ++f) {
         const double band = (f + 0.5) * width / frames;
@@ -63,6 +83,11 @@ std::vector<uint8_t> MakeButtonAnimation(int width, int height, int frames, int 
                 const int gx = (x - glyphX) / cell, gy = (y - glyphY) / cell;
                 if (x >= glyphX && y >= glyphY && gx < 5 && gy < 5 && kGlyphs[std::clamp(glyph, 0, 3)][gy][gx] == '#')
                     index = 250;
+                const int ink = qGray(words.pixel(x, y));
+                if (ink > 160)
+                    index = 255;
+                else if (ink > 60)
+                    index = 24;
                 if (y == 0 || y == height - 1 || x == 0 || x == width - 1) index = 20;
                 pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
                     static_cast<uint8_t>(std::clamp(index, 0, 255));
@@ -88,10 +113,11 @@ bool WriteSampleAnimations(const std::filesystem::path& programFolder) {
     const std::filesystem::path folder = programFolder / "Forms" / "frmMainMenu";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    const QString captions[4] = {"Nouveau compte", "Changer le mot de passe", "Forum", QString::fromUtf8("Page du jeu")};
     for (int i = 0; i < 4; ++i) {
         const Button& b = buttons[i];
         AniGifProperties p;
-        p.GIF = MakeButtonAnimation(b.width, b.height, b.frames, b.hue, i);
+        p.GIF = MakeButtonAnimation(b.width, b.height, b.frames, b.hue, i, captions[i]);
         const std::vector<uint8_t> bytes = EncodeAniGifProperties(p);
         std::ofstream file(folder / ("ucAniGIF" + std::to_string(i + 1) + ".anigif"), std::ios::binary);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

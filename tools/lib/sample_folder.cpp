@@ -2,6 +2,7 @@
 
 #include "sample_art.h"
 #include "sample_forms.h"
+#include "sample_skins.h"
 
 #include "core/scrambler.h"
 
@@ -57,9 +58,9 @@ std::vector<uint8_t> EncodePng(const QImage& image) {
     return {encoded.begin(), encoded.end()};
 }
 
-// The skins of the game screen (the main window's three frames, the HUD, the icon bar's toggle and
-// the quest icon) and of the options, key, character-sheet and guide windows: a dark panel of the
-// window's size with its corners cut in the window key colour, or a plain bar for the training bars.
+// The skins of the game screen (the main window's three frames, the HUD and the quest icon): a dark
+// panel of the window's size with its corners cut in the window key colour, or a
+// plain bar for the training bars. The windows with controls get marked skins (sample_skins.h).
 bool WriteScreenSkins(const fs::path& folder) {
     struct Skin {
         const char* path;
@@ -71,12 +72,7 @@ bool WriteScreenSkins(const fs::path& folder) {
         {"Themes/D/13.yrk", 874, 550, qRgb(20, 28, 46), true},  // second
         {"Themes/D/14.yrk", 938, 677, qRgb(20, 28, 46), true},  // third
         {"Themes/D/15.yrk", 230, 120, qRgb(30, 26, 44), true},  // HUD
-        {"Themes/B/1.yrk", 26, 26, qRgb(90, 70, 30), true},     // icon bar toggle
         {"Themes/D/36.yrk", 40, 40, qRgb(90, 70, 30), true},    // quest icon
-        {"Themes/D/32.yrk", 150, 190, qRgb(24, 32, 52), true},  // options
-        {"Themes/D/16.yrk", 194, 277, qRgb(24, 32, 52), true},  // key configuration
-        {"Themes/D/41.yrk", 376, 317, qRgb(30, 26, 44), true},  // character sheet
-        {"Themes/D/45.yrk", 800, 451, qRgb(18, 24, 40), true},  // guide
         {"Themes/D/40.yrk", 150, 10, qRgb(220, 60, 40), false}, // strength bar
         {"Themes/D/38.yrk", 150, 10, qRgb(60, 120, 220), false},
         {"Themes/D/39.yrk", 150, 10, qRgb(230, 200, 50), false},
@@ -87,33 +83,6 @@ bool WriteScreenSkins(const fs::path& folder) {
         QImage image = skin.panel ? SkinImage(skin.width, skin.height, QColor(skin.fill).lighter(160))
                                   : SkinImage(skin.width, skin.height, QColor(skin.fill));
         const std::vector<uint8_t> bytes = ScrambledPng(image);
-        ok &= WriteFile(folder, skin.path, bytes.data(), bytes.size());
-    }
-    return ok;
-}
-
-// The skins of the guild, friends, player-list, duo and teleport-question windows: flat panels of
-// each window's size with the window key colour in the corners.
-bool WriteSocialSkins(const fs::path& folder) {
-    struct Skin {
-        const char* path;
-        int width, height; // pixels
-        QRgb fill;
-    } skins[] = {
-        {"Themes/D/44.yrk", 360, 420, qRgb(40, 30, 24)}, // guild window
-        {"Themes/D/18.yrk", 320, 36, qRgb(70, 50, 30)},  // its administrator bar
-        {"Themes/D/17.yrk", 300, 220, qRgb(40, 30, 24)}, // guild creation
-        {"Themes/D/19.yrk", 280, 200, qRgb(40, 30, 24)}, // successor
-        {"Themes/D/1.yrk", 260, 400, qRgb(24, 40, 32)},  // friends
-        {"Themes/D/2.yrk", 120, 120, qRgb(30, 50, 40)},  // context menu
-        {"Themes/D/24.yrk", 180, 300, qRgb(24, 40, 32)}, // player list
-        {"Themes/D/11.yrk", 240, 40, qRgb(50, 30, 50)},  // duo bar
-        {"Themes/D/10.yrk", 300, 140, qRgb(24, 32, 52)}, // teleport question
-    };
-    bool ok = true;
-    for (const Skin& skin : skins) {
-        const std::vector<uint8_t> bytes =
-            ScrambledPng(SkinImage(skin.width, skin.height, QColor(skin.fill).lighter(160)));
         ok &= WriteFile(folder, skin.path, bytes.data(), bytes.size());
     }
     return ok;
@@ -153,7 +122,7 @@ std::vector<SampleSheet> SampleSheets(const SampleFolderOptions& options) {
     sheets.push_back({"Game Data/G/3.yrk", 32, 64, 24, kSampleSprites, true}); // NPCs: 3 frames x 4 directions, then the attack
     sheets.push_back({"Game Data/I/4.yrk", 32, 32, 1, 4, true});  // guild ranks
     sheets.push_back({"Game Data/Q/1.yrk", 32, 32, 1, 4, true});  // NPC logos
-    sheets.push_back({"Game Data/H/1.yrk", 32, 32, 4, 4, true});  // emoticons
+    sheets.push_back({"Game Data/H/1.yrk", 32, 32, 13, 4, true}); // emoticons: 13 frames of 108 ms
     sheets.push_back({"Game Data/G/2.yrk", 32, 64, 36, kSampleSprites, true}); // players: up to column 3d + 26
     sheets.push_back({"Game Data/G/4.yrk", 32, 64, 16, kSampleSprites, true}); // melee: column 4d + f
     return sheets;
@@ -231,25 +200,22 @@ bool WritePanelSkins(const fs::path& folder, std::span<const PanelSkin> skins) {
 
 } // namespace
 
-// The skins of the item panels: inventory, tooltip, drop dialog, empty slot, chest, shop, shop menu.
+// The item tooltip's skin (the item windows get marked skins, sample_skins.h).
 bool WriteItemPanelSkins(const fs::path& folder) {
-    const PanelSkin skins[] = {
-        {"Themes/D/21.yrk", 264, 220, 0xFF5A4632}, {"Themes/D/6.yrk", 240, 224, 0xFFE6DCC8},
-        {"Themes/D/22.yrk", 240, 120, 0xFF5A4632}, {"Themes/D/37.yrk", 32, 32, 0xFF3C3228},
-        {"Themes/D/5.yrk", 460, 240, 0xFF4B3C2D},  {"Themes/D/3.yrk", 472, 320, 0xFF463C32},
-        {"Themes/D/26.yrk", 312, 96, 0xFF5A4632},
-    };
+    const PanelSkin skins[] = {{"Themes/D/6.yrk", 240, 224, 0xFFE6DCC8}};
     return WritePanelSkins(folder, skins);
 }
 
 // The skins of the HUD's three bars, the icon bar and its toggle, at their windows' sizes in pixels.
 bool WriteHudSkins(const fs::path& folder) {
     const PanelSkin skins[] = {
-        {"Themes/D/7.yrk", 130, 15, 0xFFC81E1E}, {"Themes/D/8.yrk", 130, 15, 0xFF1E64C8},
-        {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E}, {"Themes/B/1.yrk", 26, 26, 0xFF5A4632},
+        {"Themes/D/7.yrk", 130, 15, 0xFFE05A50}, {"Themes/D/8.yrk", 130, 15, 0xFF5A96E6},
+        {"Themes/D/9.yrk", 145, 15, 0xFFDCB41E},
     };
     const std::vector<uint8_t> iconBar = ScrambledPng(IconBarImage());
-    bool ok = WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size());
+    const std::vector<uint8_t> toggle = ScrambledPng(IconBarToggleImage());
+    bool ok = WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/27.yrk", iconBar.data(), iconBar.size()) &&
+              WriteFile(folder, "Themes/B/1.yrk", toggle.data(), toggle.size());
     // The HUD's face box (960 twips, 64 pixels): one face per player sprite, and the empty face the
     // HUD falls back on for a sprite without one. Plain pictures, as the HUD reads them.
     constexpr int kFacePixels = 64;
@@ -262,48 +228,20 @@ bool WriteHudSkins(const fs::path& folder) {
     return ok;
 }
 
-// The skins of the quest log, the quest counter and the NPC text window, at their windows' sizes
-// in pixels.
+// The skins of the quest counter and the NPC text window, at their windows' sizes in pixels.
 bool WriteQuestSkins(const fs::path& folder) {
     const PanelSkin skins[] = {
-        {"Themes/D/34.yrk", 400, 360, 0xFF4B3C2D},
         {"Themes/D/36.yrk", 18, 18, 0xFF5A4632},
-        {"Themes/D/43.yrk", 520, 120, 0xFF3C3228},
     };
-    return WritePanelSkins(folder, skins);
+    // The NPC text window shows its skin in a picture of its own, which no key colour cuts.
+    const std::vector<uint8_t> text = ScrambledPng(SkinImage(520, 120, QColor(0xFF3C3228), false));
+    return WritePanelSkins(folder, skins) && WriteFile(folder, "Themes/D/43.yrk", text.data(), text.size());
 }
 
-// The techniques window and the macro bar (skins 28 and 25 of Themes/D) and the technique icons of
-// Game Data/P: rien.png for an empty slot and grande1..grande4.png, plain pictures.
-bool WriteTechniqueSkins(const fs::path& folder) {
-    bool ok = true;
-    std::vector<uint8_t> menu = PanelSkinPng(335, 282, 0xFF3C4B5A), bar = PanelSkinPng(52, 270, 0xFF3C4B5A);
-    ok &= WriteFile(folder, "Themes/D/28.yrk", menu.data(), menu.size());
-    ok &= WriteFile(folder, "Themes/D/25.yrk", bar.data(), bar.size());
-    const std::pair<const char*, QRgb> icons[] = {
-        {"Game Data/P/rien.png", 0xFF202020},    {"Game Data/P/grande1.png", 0xFFC83C1E},
-        {"Game Data/P/grande2.png", 0xFF1E8CC8}, {"Game Data/P/grande3.png", 0xFF3CB43C},
-        {"Game Data/P/grande4.png", 0xFFDCB41E},
-    };
-    for (const auto& [path, colour] : icons) {
-        QImage image(32, 32, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG", kPngQuality);
-        ok &= WriteFile(folder, path, encoded.constData(), static_cast<size_t>(encoded.size()));
-    }
-    return ok;
-}
-
-// The death window and picture window skins, the VIP shop's settings (its web host and the names
+// The VIP shop's settings (its web host and the names
 // of its sixteen bonuses) and one picture item (its frame and its picture, plain PNG files).
 bool WriteDialogSkins(const fs::path& folder) {
     bool ok = true;
-    std::vector<uint8_t> death = PanelSkinPng(300, 200, 0xFF3C1E1E), picture = PanelSkinPng(320, 360, 0xFF3C3228);
-    ok &= WriteFile(folder, "Themes/A/8.yrk", death.data(), death.size());
-    ok &= WriteFile(folder, "Themes/D/33.yrk", picture.data(), picture.size());
     const char* names[16] = {"Force C\xE9leste", "D\xE9""fense C\xE9leste", "Vitesse C\xE9leste", "\xC9nergie C\xE9leste",
                              "Cristal RS",       "Pack du guerrier",        "Pack du gardien",     "Pack du lutteur",
                              "Pack du sage",     "plume",                   "Jeton de classe",     "Pack des h\xE9ros",
@@ -316,15 +254,14 @@ bool WriteDialogSkins(const fs::path& folder) {
     std::string text;
     for (const std::string& line : vip) text += line + "\r\n";
     ok &= WriteText(folder, "Config/VIP.ini", text);
-    for (const auto& [path, size, colour] : {std::tuple{"Themes/Pic/1.png", 288, 0xFF6E5A46u},
-                                              std::tuple{"Game Data/L/1.png", 240, 0xFF4682B4u}}) {
-        QImage image(size, size, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG", kPngQuality);
-        ok &= WriteFile(folder, path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    // The picture item's frame and picture fill the picture window's two boxes (288 x 312 and
+    // 240 x 264): a carved wooden frame, and a view of the village.
+    {
+        QImage frame = SkinImage(288, 312, QColor(120, 84, 50), false);
+        std::vector<uint8_t> bytes = EncodePng(frame);
+        ok &= WriteFile(folder, "Themes/Pic/1.png", bytes.data(), bytes.size());
+        bytes = EncodePng(LoginSceneFrame(240, 264, 2));
+        ok &= WriteFile(folder, "Game Data/L/1.png", bytes.data(), bytes.size());
     }
     return ok;
 }
@@ -348,7 +285,6 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
         ok &= WriteFile(folder, sheet.path, bytes.data(), bytes.size());
     }
     ok &= WriteScreenSkins(folder);
-    ok &= WriteSocialSkins(folder);
     // The effects the game plays, each a short tone, sweep or burst of its own.
     const struct {
         const char* name;
@@ -370,9 +306,9 @@ bool WriteSampleFolder(const fs::path& folder, const SampleFolderOptions& option
     ok &= WriteItemPanelSkins(folder);
     ok &= WriteHudSkins(folder);
     ok &= WriteQuestSkins(folder);
-    ok &= WriteTechniqueSkins(folder);
     ok &= WriteDialogSkins(folder);
     ok &= WriteSampleFormPictures(folder);
+    ok &= WriteGameSkins(folder);
     std::error_code ec;
     for (const char* name : {"Maps", "Music", "SFX"}) {
         fs::create_directories(folder / name, ec);

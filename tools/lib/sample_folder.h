@@ -1,7 +1,8 @@
 // A complete program folder a player can start the client from: the configuration files, every
 // sheet the game view loads and the windows' skins and pictures (generated, see sample_art.h: the
-// key colour at pixel (0, 0), scrambled as the client expects), a few sound effects and the empty
-// Maps, Music and SFX folders. Tests build their fixtures with the same code.
+// key colour at pixel (0, 0), scrambled as the client expects; the skins of windows with controls
+// mark them, see sample_skins.h), a few sound effects and the empty Maps, Music and SFX folders.
+// Tests build their fixtures with the same code.
 #pragma once
 
 #include <cstdint>

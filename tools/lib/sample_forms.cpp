@@ -464,10 +464,11 @@ bool WriteSampleFormPictures(const fs::path& folder) {
         g.setColorAt(0, QColor(0, 80, 80));
         g.setColorAt(1, QColor(0, 44, 44));
         p.fillRect(form.rect(), g);
-        for (int x : {8, 232, 492, 752}) {
+        // One frame round each column of controls (they start at x 16, 240, 500 and 760).
+        for (auto [left, right] : {std::pair{10, 230}, {234, 492}, {494, 752}, {754, 1008}}) {
             p.setPen(QColor(120, 190, 180));
             p.setBrush(QColor(0, 30, 34, 140));
-            p.drawRoundedRect(QRect(x, 8, 248, 733), 6, 6);
+            p.drawRoundedRect(QRect(left, 8, right - left, 733), 6, 6);
         }
         p.end();
         ok &= Save(folder, admin, "Form", form);

@@ -235,18 +235,37 @@ std::string Arrive(int map, int x, int y, int dir) {
     return LocalPlayerAt(map, x, y, dir) + "~@map" + std::to_string(map);
 }
 
-// The item definitions the shop and the ground show (name, icon, type).
+// The items of the world (name, icon, type). Item 1 is the currency, Tavos: the client counts
+// item number 1 as the player's money and treats its type 11 as an amount (the drop and chest
+// questions, the tooltip's count).
+struct SampleItem {
+    int number;
+    const char* name;
+    int icon, type;
+};
+constexpr int kTavos = 1, kCurrencyType = 11;
+constexpr SampleItem kItems[] = {
+    {kTavos, "Tavos", 11, kCurrencyType},     {2, "Bouclier bleu", 1, 4},  {3, "Potion de vie", 2, 5},
+    {4, "Potion d'\u00e9nergie", 3, 6},      {5, "Casque", 4, 3},         {6, "Armure de cuir", 5, 2},
+    {7, "Anneau", 6, 20},                      {8, "Bottes", 7, 21},        {9, "\u00c9p\u00e9e de bois", 0, 1},
+    {11, "Cl\u00e9 du puits", 12, 0},         {14, "Pomme", 14, 0}};
+
+const char* ItemName(int number) {
+    for (const SampleItem& i : kItems)
+        if (i.number == number) return i.name;
+    return "";
+}
+
+// The shop's eight offers: the item obtained and its price in Tavos.
+constexpr std::pair<int, int> kOffers[] = {{9, 20}, {2, 35}, {3, 5}, {4, 5}, {5, 30}, {6, 45}, {7, 60}, {8, 25}};
+
+// Yann's bag (item, amount) from slot 1; the other slots of the 24 are empty.
+constexpr std::pair<int, int> kBag[] = {{9, 1}, {2, 1}, {3, 5}, {kTavos, 250}};
+constexpr int kTavosSlot = 4, kFirstFreeSlot = 5;
+
 std::string ItemDefinitions() {
-    const struct {
-        int number;
-        const char* name;
-        int icon, type;
-    } items[] = {{1, "\u00c9p\u00e9e de bois", 0, 1},  {2, "Bouclier bleu", 1, 4},  {3, "Potion de vie", 2, 5},
-                 {4, "Potion d'\u00e9nergie", 3, 6},  {5, "Casque", 4, 3},         {6, "Armure de cuir", 5, 2},
-                 {7, "Anneau", 6, 20},                  {8, "Bottes", 7, 21},         {10, "Tavos", 11, 0},
-                 {11, "Cl\u00e9 du puits", 12, 0},     {14, "Pomme", 14, 0}};
     std::string out;
-    for (const auto& i : items)
+    for (const SampleItem& i : kItems)
         out += Notation(BuildMessage("updateitem", {i.number, i.name, i.icon, i.type, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                     0, 0, 0, 0, "Un objet du village d'essai.", 0, 0x1478E6, 0, "", 0, 0, 0, 0, 0,
                                                     "", 0, 0}));
@@ -274,12 +293,10 @@ std::string NpcDefinitions() {
 // a little training), three points to spend, and a bag with a sword, a shield, five life potions
 // and 250 Tavos.
 std::string PlayerState() {
-    // Item and amount of the first bag slots; the other slots of the 24 are empty.
-    const std::pair<int, int> filled[] = {{1, 1}, {2, 1}, {3, 5}, {10, 250}};
     std::string bag = "playerinv|1|";
-    for (const auto& [item, amount] : filled)
+    for (const auto& [item, amount] : kBag)
         bag += std::to_string(item) + "|" + std::to_string(amount) + "|0|";
-    for (size_t slot = std::size(filled); slot < 24; ++slot)
+    for (size_t slot = std::size(kBag); slot < 24; ++slot)
         bag += "0|0|0|";
     return "playerhp|120|96|12|$playermp|60|45|$playerstatspacket|18|14|11|9|1500|620|12|3|2|1|0|$"
            "playerpoints|3|$" +
@@ -289,14 +306,24 @@ std::string PlayerState() {
 std::string ShopOffers() {
     MessageWriter m("trade");
     m.Add(kShop);
-    const int prices[8] = {20, 35, 5, 5, 30, 45, 60, 25};
-    for (int offer = 1; offer <= 66; ++offer) {
-        if (offer <= 8)
-            m.Add({10, prices[offer - 1], offer, 0}); // paid in Tavos (item 10)
+    for (size_t offer = 0; offer < 66; ++offer) {
+        if (offer < std::size(kOffers))
+            m.Add({kTavos, kOffers[offer].second, kOffers[offer].first, 0}); // paid in Tavos
         else
             m.Add({0, 0, 0, 0});
     }
     return Notation(m.Finish());
+}
+
+// The answer to buying offer n: the item lands in the bag's first free slot, the Tavos slot shows
+// the price taken, and a notice says so. This server keeps nothing, so every purchase starts again
+// from the same bag.
+std::string PurchaseAnswer(int offer) {
+    const auto [item, price] = kOffers[offer - 1];
+    return Notation(BuildMessage("playerinvupdate", {kFirstFreeSlot, 1, item, 1, 0})) +
+           Notation(BuildMessage("playerinvupdate", {kTavosSlot, 1, kTavos, kBag[kTavosSlot - 1].second - price, 0})) +
+           Notation(BuildMessage("msgbull", {std::string("Achet\u00e9 : ") + ItemName(item) + " pour " +
+                                                 std::to_string(price) + " Tavos (rien n'est gard\u00e9)."}));
 }
 
 } // namespace
@@ -351,9 +378,12 @@ std::string SampleScenario() {
     line("requestnewmap|3| => " + Arrive(2, 0, 15, 3));
     line("requestnewmap|2| => " + Arrive(1, kSampleMapMaxX, 15, 2));
     line("");
-    line("# The shop of the square: eight offers, paid in Tavos; buying gets a notice (nothing is kept).");
+    line("# The shop of the square: eight offers, paid in Tavos (item 1, the currency). Buying puts the item");
+    line("# in the bag's first free slot, takes the price from the Tavos and says so in a notice; nothing is");
+    line("# kept, so each purchase starts from the same bag.");
     line("demandemagasin|" + std::to_string(kShop) + "| => " + ShopOffers());
-    line("traderequest => plainmsg|Ce serveur d'essai ne vend rien pour de vrai : rien n'est gard\u00e9.|0|$");
+    for (int offer = 1; offer <= static_cast<int>(std::size(kOffers)); ++offer)
+        line("traderequest|0|" + std::to_string(offer) + "| => " + PurchaseAnswer(offer));
     line("");
     line("# In the world: each position report (\"sync\", every 2.5 s) brings Chloe one step right and back,");
     line("# the NPC in slot 1 one step down and up again, and the farmer of the field (slot 3) round a square.");

@@ -146,6 +146,9 @@ struct ScriptedServer::Impl {
     size_t cutFrom = 0; // received bytes before this are cut into messages
     std::deque<ScriptAction> queue;
     bool waiting = false; // a pause runs
+    // Counts the connections' scripts: a pause that ends after its connection was replaced or lost
+    // belongs to a script that was dropped, and does nothing.
+    unsigned generation = 0;
     std::vector<ScriptAction> onConnect;
     std::vector<Rule> rules;
     void (*log)(std::string_view) = nullptr;
@@ -156,15 +159,33 @@ struct ScriptedServer::Impl {
 
     bool Connected() const { return client && client->state() == QAbstractSocket::ConnectedState; }
 
+    // What is left of the scripts that answered a connection goes with it: a new client never gets
+    // the rest of an answer, or a pause, meant for the one before. Scripts sent while no client is
+    // connected wait for the next one.
+    void DropScripts() {
+        queue.clear();
+        waiting = false;
+        ++generation;
+    }
+
     void Accept() {
         while (QTcpSocket* s = server.nextPendingConnection()) {
             if (client) {
+                QObject::disconnect(client, nullptr, &server, nullptr);
                 client->abort();
                 client->deleteLater();
+                DropScripts();
             }
             client = s;
             ++connections;
+            // A new connection starts clean: the bytes of the one before (an unfinished message among
+            // them) are not cut into its messages.
+            received.clear();
+            cutFrom = 0;
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { Read(s); });
+            QObject::connect(s, &QTcpSocket::disconnected, &server, [this, s] {
+                if (client == s) DropScripts();
+            });
             for (const ScriptAction& a : onConnect)
                 queue.push_back(a);
             Run();
@@ -173,6 +194,7 @@ struct ScriptedServer::Impl {
 
     void Read(QTcpSocket* s) {
         QByteArray bytes = s->readAll();
+        if (s != client) return; // a replaced connection's last bytes
         received.append(bytes.constData(), static_cast<size_t>(bytes.size()));
         for (;;) {
             size_t end = received.find(kEnd, cutFrom);
@@ -203,21 +225,24 @@ struct ScriptedServer::Impl {
                 waiting = true;
                 int ms = a.milliseconds;
                 queue.pop_front();
-                QTimer::singleShot(ms, &server, [this] {
+                QTimer::singleShot(ms, &server, [this, g = generation] {
+                    if (g != generation) return; // its script was dropped
                     waiting = false;
                     Run();
                 });
                 return;
             }
             if (!Connected()) return; // resumes when a client connects
-            if (a.kind == ScriptAction::Write) {
-                client->write(a.bytes.data(), static_cast<qint64>(a.bytes.size()));
+            // Taken off first: a close may end the connection at once, which drops the queue.
+            const ScriptAction action = std::move(a);
+            queue.pop_front();
+            if (action.kind == ScriptAction::Write) {
+                client->write(action.bytes.data(), static_cast<qint64>(action.bytes.size()));
                 client->flush();
             } else {
                 client->flush();
                 client->disconnectFromHost();
             }
-            queue.pop_front();
         }
     }
 };
@@ -375,6 +400,15 @@ std::optional<std::string> ScenarioScript(std::string_view scenario, std::string
         return !found;
     });
     return found;
+}
+
+std::vector<std::pair<std::string, std::string>> ScenarioRules(std::string_view scenario) {
+    std::vector<std::pair<std::string, std::string>> rules;
+    WalkScenario(scenario, nullptr, [&](std::string_view trigger, const std::string& script) {
+        rules.emplace_back(std::string(trigger), script);
+        return true;
+    });
+    return rules;
 }
 
 void ScriptedServer::SetMessageLog(void (*log)(std::string_view)) {

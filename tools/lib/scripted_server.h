@@ -1,6 +1,8 @@
 // A scripted game server for tests and for people trying the client: it listens on a loopback
 // address and port, accepts the client (a new connection replaces the previous one), records every
-// byte it receives, and answers with scripted bytes.
+// byte it receives, and answers with scripted bytes. A connection starts clean: what is left of the
+// scripts of the one before (writes, pauses) is dropped when it ends or is replaced, and so are the
+// bytes it sent. Scripts sent while no client is connected wait for the next one.
 //
 // Script notation (readable text for the wire's bytes):
 //   |        byte 0, the field separator
@@ -30,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace client::tools {
@@ -50,6 +53,9 @@ bool ParseScript(std::string_view script, std::vector<ScriptAction>& out, std::s
 // `trigger`, with the scripts it names put in; nothing when there is no such rule before a line
 // that is malformed.
 std::optional<std::string> ScenarioScript(std::string_view scenario, std::string_view trigger);
+// Every rule of `scenario` in order (trigger, script with its named scripts put in), up to a line
+// that is malformed.
+std::vector<std::pair<std::string, std::string>> ScenarioRules(std::string_view scenario);
 
 class ScriptedServer {
 public:
