@@ -119,7 +119,10 @@ void PlaySfx(std::string_view fileName) {
     // there: effects come many times a second in a fight, and the test would be a file-system
     // look-up each time. A file removed while the game runs plays on until its sample leaves the ring.
     std::string relative = "SFX/" + std::string(fileName);
-    if (!loaded && !FileExistsInAppFolder(relative)) return;
+    if (!loaded && !FileExistsInAppFolder(relative)) {
+        NoteMissingAppFile(relative);
+        return;
+    }
 
     ++SoundSlotIndex;
     if (SoundSlotIndex > kSoundSlotCount) {
@@ -139,7 +142,10 @@ void StartMusicPlayback(std::string_view fileName) {
     if (!MusicReady || !Options().music || MusicVolume <= 0) return;
     if (fileName == CurrentMusic || !IsBareFileName(fileName)) return;
     std::string relative = "Music/" + std::string(fileName);
-    if (!FileExistsInAppFolder(relative)) return;
+    if (!FileExistsInAppFolder(relative)) {
+        NoteMissingAppFile(relative);
+        return;
+    }
     StopMusicPlayback();
     std::optional<MusicFormat> format = MusicFormatOf(fileName);
     if (!format) return;

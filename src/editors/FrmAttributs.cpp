@@ -1,4 +1,6 @@
 #include "editors/FrmAttributs.h"
+
+#include "editors/symbol_pictures.h"
 #include "editors/editor_trap.h"
 
 #include "core/limits.h"
@@ -10,6 +12,7 @@
 #include "widgets/click_label.h"
 
 #include <QButtonGroup>
+#include <QStyle>
 
 namespace client {
 namespace {
@@ -83,6 +86,22 @@ ClickLabel* ActionLabel(QWidget* parent, const char* name, const char* text, QRe
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
+// A choice whose caption is wider than its line shows the words that fit and "…", the whole
+// caption as its tool tip.
+void FitToWords(QRadioButton* option) {
+    const QStyle* style = option->style();
+    const int room = option->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) -
+                     style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+    const QFontMetrics metrics(option->font());
+    const QString whole = option->text();
+    if (metrics.horizontalAdvance(whole) <= room) return;
+    QStringList words = whole.split(' ');
+    while (words.size() > 1 && metrics.horizontalAdvance(words.join(' ') + QChar(0x2026)) > room)
+        words.removeLast();
+    option->setText(words.join(' ') + QChar(0x2026));
+    option->setToolTip(whole);
+}
+
 } // namespace
 
 FrmAttributs::FrmAttributs() {
@@ -101,7 +120,8 @@ FrmAttributs::FrmAttributs() {
     for (const OptionDesign& d : kOptions) {
         auto* option = new QRadioButton(ToQString(d.caption), fraAttribs);
         option->setObjectName(d.name);
-        option->setGeometry(8, 6 + row * 22, width() - 16, 20);
+        option->setGeometry(4, 6 + row * 22, width() - 6, 20);
+        FitToWords(option);
         group->addButton(option);
         const uint8_t code = d.code;
         connect(option, &QRadioButton::toggled, this, Trapped([code](bool on) {
@@ -122,9 +142,11 @@ FrmAttributs::FrmAttributs() {
     }
     const int y = 12 + row * 22;
     Label2 = ActionLabel(fraAttribs, "Label2", "Effacer les attributs", QRect(30, y, width() - 40, 20));
-    Label39 = ActionLabel(fraAttribs, "Label39", "r", QRect(8, y, 20, 20));
+    Label39 = ActionLabel(fraAttribs, "Label39", "", QRect(8, y, 20, 20));
+    ShowSymbol(Label39, Symbol::Pointer);
     Label1 = ActionLabel(fraAttribs, "Label1", "Remplir la MAP", QRect(30, y + 26, width() - 40, 20));
-    Label3 = ActionLabel(fraAttribs, "Label3", "r", QRect(8, y + 26, 20, 20));
+    Label3 = ActionLabel(fraAttribs, "Label3", "", QRect(8, y + 26, 20, 20));
+    ShowSymbol(Label3, Symbol::Pointer);
     for (ClickLabel* l : {Label2, Label39})
         connect(l, &ClickLabel::clicked, this, Trapped([] { ClearMapAttributes(); }));
     for (ClickLabel* l : {Label1, Label3})

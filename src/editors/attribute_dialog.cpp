@@ -1,4 +1,6 @@
 #include "editors/attribute_dialog.h"
+
+#include "editors/symbol_pictures.h"
 #include "editors/editor_trap.h"
 
 #include "widgets/window_links.h"
@@ -72,11 +74,12 @@ AttributeDialog::AttributeDialog(const char* objectName, std::string_view captio
 
     const int y = 38 + height + 8;
     QFont plain;
-    QFont webdings("Webdings");
-    QFont wingdings("Wingdings");
-    lblSaveIcon = Action(this, "lblSaveIcon", "a", QRect(8, y, 20, 20), webdings);
+    // The check mark and the cross are drawn, not taken from a symbol font.
+    lblSaveIcon = Action(this, "lblSaveIcon", {}, QRect(8, y, 20, 20), plain);
+    ShowSymbol(lblSaveIcon, Symbol::CheckMark);
     lblSave = Action(this, "lblSave", "Sauvegarder", QRect(30, y, 120, 20), plain);
-    lblCancelIcon = Action(this, "lblCancelIcon", "x", QRect(kDialogWidth - 110, y, 20, 20), wingdings);
+    lblCancelIcon = Action(this, "lblCancelIcon", {}, QRect(kDialogWidth - 110, y, 20, 20), plain);
+    ShowSymbol(lblCancelIcon, Symbol::Cross);
     lblCancel = Action(this, "lblCancel", "Annuler", QRect(kDialogWidth - 88, y, 80, 20), plain);
     // Both may unload the dialog: nothing of it is used after them.
     for (ClickLabel* l : {lblSave, lblSaveIcon})
@@ -104,6 +107,14 @@ QLabel* AttributeDialog::Caption(std::string_view text, int x, int y, int width)
     auto* label = new QLabel(ToQString(text), fraFields);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(x, y, width, 18);
+    // A note longer than its place takes the width of the frame; longer still, it wraps onto the
+    // lines below it, up to the bottom of the frame.
+    const int room = std::max(width, fraFields->width() - x - 4);
+    if (label->sizeHint().width() > width) label->resize(std::min(room, label->sizeHint().width()), 18);
+    if (label->sizeHint().width() > room) {
+        label->setWordWrap(true);
+        label->resize(room, std::max(18, std::min(label->heightForWidth(room), fraFields->height() - y)));
+    }
     return label;
 }
 

@@ -36,7 +36,7 @@ frmBguilde::frmBguilde() : AttributeDialog("frmBguilde", "Bloque Qu\xEAte", ".Bl
     Caption("Message + Face que le joueur vera si il n'a pas fait la qu\xEAte :", 8, 214, 290);
     nom = new QPlainTextEdit(fraFields);
     nom->setObjectName("nom");
-    nom->setGeometry(8, 234, 288, 50);
+    nom->setGeometry(8, 244, 288, 42); // below the two lines of its caption
     SetMultiLineText(nom, PendingAttribute.QuestText);
     ShowFacePreview(picfaces, 0);
     connect(scrlNum1, &QScrollBar::valueChanged, this, Trapped([this](int v) {

@@ -198,7 +198,10 @@ frmNpcEditor::frmNpcEditor() {
     txtAttackSay = new QPlainTextEdit(this);
     txtAttackSay->setObjectName("txtAttackSay");
     txtAttackSay->setGeometry(346, 146, 290, 80);
-    MakeCaption(this, "Label17", "/!\\Le Symbole $ indique le pseudo du joueur dans le message.", 346, 230);
+    QLabel* note = MakeCaption(this, "Label17", "/!\\Le Symbole $ indique le pseudo du joueur dans le message.", 346, 230);
+    // The note wraps under the speech box rather than running into the next column.
+    note->setWordWrap(true);
+    note->resize(txtAttackSay->width(), note->heightForWidth(txtAttackSay->width()));
     MakeCaption(this, "Label19", "Faces :", 346, 256);
     scrollface = MakeBar(this, "scrollface", 0, LastFacePicture, 346, 276, 140);
     lblfaces = ValueLabel(scrollface, "lblfaces");

@@ -1,4 +1,6 @@
 #include "editors/frmadmin.h"
+
+#include "editors/symbol_pictures.h"
 #include "editors/editor_trap.h"
 
 #include "core/definitions.h"
@@ -119,8 +121,9 @@ frmadmin::frmadmin() {
     Command("Label12", "Quitter", 40, 700, [this] { Label12_Click(); });
     Command("Label82", "X", 16, 700, [this] { Label12_Click(); });
     Command("Label14", "Mettre \xE0 Jour", 140, 660, [this] { Label14_Click(); });
-    ClickLabel* refresh = Command("Label6", "q", 116, 656, [this] { Label14_Click(); });
-    refresh->setFont(QFont("Webdings", 14));
+    ClickLabel* refresh = Command("Label6", "", 116, 656, [this] { Label14_Click(); });
+    refresh->resize(20, 20);
+    ShowSymbol(refresh, Symbol::Refresh);
 
     // Moderation columns.
     int x = 240, y = 16;

@@ -13,6 +13,10 @@
 #include "platform/plain_text.h"
 #include "platform/window_slot.h"
 #include "panels/panel_links.h"
+#include "widgets/form_pictures.h"
+
+#include <QPainter>
+#include <QRadialGradient>
 
 #include <algorithm>
 
@@ -41,6 +45,24 @@ QLabel* Picture(QWidget* parent, const char* name, QRect place) {
     picture->setGeometry(place);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
+}
+
+// Orb n (0..6) as a shaded disc of its own colour, the colours of the rainbow in order.
+QPixmap OrbPicture(int n, QSize size) {
+    static constexpr QRgb kColours[7] = {0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x1E88E5, 0x3949AB, 0x8E24AA};
+    QPixmap orb(size);
+    orb.fill(Qt::transparent);
+    QPainter painter(&orb);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1.5, 1.5, -1.5, -1.5);
+    QRadialGradient shade(disc.center() - QPointF(disc.width() / 5, disc.height() / 5), disc.width() / 1.6);
+    const QColor colour(kColours[n % 7]);
+    shade.setColorAt(0, colour.lighter(170));
+    shade.setColorAt(1, colour.darker(130));
+    painter.setBrush(shade);
+    painter.setPen(QPen(colour.darker(200), 1));
+    painter.drawEllipse(disc);
+    return orb;
 }
 
 ClickLabel* HotSpot(QWidget* parent, const char* name, QRect place) {
@@ -152,6 +174,11 @@ FraInfo::FraInfo() : PlayerWindow("FraInfo") {
     lblpiece->hide();
     Label1 = HotSpot(Picture1, "Label1", TwipsBox(5340, 0, 300, 300));
     QObject::connect(Label1, &ClickLabel::clicked, this, [this] { Label1_Click(); });
+
+    // The designer's pictures of the window (Forms/FraInfo); an orb without one is drawn.
+    ApplyFormPictures(this);
+    for (size_t i = 0; i < VQ.size(); ++i)
+        if (VQ[i]->pixmap().isNull()) VQ[i]->setPixmap(OrbPicture(static_cast<int>(i), VQ[i]->size()));
 
     EnableDrag(Picture1);
 }

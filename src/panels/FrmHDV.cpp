@@ -1,5 +1,7 @@
 #include "panels/FrmHDV.h"
 
+#include "widgets/caption_look.h"
+
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "core/game_panels.h"
@@ -64,6 +66,8 @@ FrmHDV::FrmHDV() : PlayerWindow("FrmHDV") {
     SetGeometryTwips(0, 0, kWidth, kHeight);
     setWindowTitle(QStringLiteral("Hotel des ventes"));
     SetAlpha(255);
+    // Every caption of both pages sits on the dark ground of the window.
+    ShowLightCaption(this);
 
     // The buy page.
     Acheter = MakePage(this, "Acheter");

@@ -27,6 +27,7 @@
 #include "platform/window_slot.h"
 #include "panels/FraInfo.h"
 #include "panels/FrmOptions.h"
+#include "widgets/caption_look.h"
 #include "widgets/form_pictures.h"
 
 #include <QApplication>
@@ -137,6 +138,9 @@ frmQuorin::frmQuorin() : PlayerWindow("frmQuorin") {
     Label5 = MakeLabel(Picture1, "Label5", "_", QRect(4, 4, 20, 20));
     Label20mimn = MakeLabel(Picture1, "Label20mimn", "_", QRect(TwipsToPixels(9960), 4, 20, 20));
     menu_quit = MakeLabel(Picture1, "menu_quit", "X", QRect(TwipsToPixels(10280), 4, 20, 20));
+    // The title and the minimise and close captions sit on the window's dark frame.
+    for (QLabel* caption : {lblGameName, Label5, Label20mimn, menu_quit})
+        ShowLightCaption(caption);
     // The designer's pictures of its boxes (the invitations, the quest offer, the quest clock), from
     // the program folder's Forms/frmQuorin when it has them.
     ApplyFormPictures(this);

@@ -129,7 +129,9 @@ void frmVIP::PlaceBonus(QWidget* panel, int index, int row) {
     QLabel* description = MakeLabel(panel, bonus.description);
     description->setGeometry(TwipsToPixels(1800), TwipsToPixels(top), TwipsToPixels(5400),
                              TwipsToPixels(600));
+    // Two lines at most, the first on the line of the price and of "Acheter".
     description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ClickLabel* buy = MakeButton(panel, "", "Acheter", 7500, top, 1200);
     buy->setObjectName(QStringLiteral("lblAchat_%1").arg(index));
     connect(buy, &ClickLabel::clicked, this, [this, index] { lblAchat_Click(index); });

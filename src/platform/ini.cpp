@@ -156,7 +156,10 @@ bool HasLineBreakOrNul(std::string_view s) {
 
 std::string GetIniValue(std::string_view section, std::string_view key, std::string_view file) {
     const CachedFile& c = Load(file);
-    if (!c.exists) return {};
+    if (!c.exists) {
+        NoteMissingAppFile(file);
+        return {};
+    }
     std::string s = Lower(Trim(section));
     std::string k = Lower(Trim(key));
     for (const Entry& e : c.entries)

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -41,7 +42,21 @@ std::vector<std::string_view> Components(std::string_view relative) {
     return out;
 }
 
+std::vector<std::string>& Missing() {
+    static std::vector<std::string> missing;
+    return missing;
+}
+
 } // namespace
+
+void NoteMissingAppFile(std::string_view relative) {
+    std::vector<std::string>& missing = Missing();
+    if (std::find(missing.begin(), missing.end(), relative) == missing.end()) missing.emplace_back(relative);
+}
+
+std::vector<std::string> MissingAppFiles() { return Missing(); }
+
+void ForgetMissingAppFiles() { Missing().clear(); }
 
 std::string Cp1252ToUtf8(std::string_view text) {
     bool ascii = true;
@@ -138,6 +153,11 @@ bool IsBareFileName(std::string_view name) {
 std::optional<std::vector<uint8_t>> ReadAppFile(std::string_view relative) {
     fs::path p = AppPath(relative);
     if (p.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::exists(p, ec)) {
+        NoteMissingAppFile(relative);
+        return std::nullopt;
+    }
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
     in.seekg(0, std::ios::end);

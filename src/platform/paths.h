@@ -35,7 +35,14 @@ bool CreateAppFolder(std::string_view relativeFolder);
 // Names that come from the server or a data file must pass this before they choose a file.
 bool IsBareFileName(std::string_view name);
 
-// Whole-file read; nullopt when the file is missing or unreadable.
+// The files of the program folder that were read for and not found, each once, in the order first
+// asked for: what a program folder lacks for the windows opened so far. Kept for the checks of a
+// program folder's completeness; a lookup that only asks whether a file is there is not counted.
+void NoteMissingAppFile(std::string_view relative);
+std::vector<std::string> MissingAppFiles();
+void ForgetMissingAppFiles();
+
+// Whole-file read; nullopt when the file is missing or unreadable (a missing one is noted).
 std::optional<std::vector<uint8_t>> ReadAppFile(std::string_view relative);
 
 // Writes to a temporary file beside the target and renames it over the target, so a reader never

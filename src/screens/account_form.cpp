@@ -1,5 +1,7 @@
 #include "screens/account_form.h"
 
+#include "platform/password_box.h"
+
 #include "core/login_messages.h"
 #include "platform/dialogs.h"
 #include "widgets/player_window.h"
@@ -23,7 +25,7 @@ QLineEdit* AccountTextBox(QWidget* parent, QRect place, bool masked) {
     font.setItalic(true);
     box->setFont(font);
     box->setStyleSheet("QLineEdit { color: white; background: black; }");
-    if (masked) box->setEchoMode(QLineEdit::Password);
+    if (masked) MaskAsPassword(box);
     return box;
 }
 

@@ -50,6 +50,8 @@ void BackgroundAnimation::Tick(int timer) {
         annime[i]->setVisible(i == kShows[timer]);
     Timerannime[timer]->stop();
     Timerannime[kNext[timer]]->start();
+    // The key of a layered window applies to all it shows: the new picture's key pixels are cut too.
+    if (auto* window = dynamic_cast<PlayerWindow*>(annime[0]->window())) window->RefreshShape();
 }
 
 } // namespace client

@@ -1,5 +1,7 @@
 #include "screens/frmMainMenu.h"
 
+#include "platform/password_box.h"
+
 #include "core/definitions.h"
 #include "core/fixed_text.h"
 #include "platform/numbers.h"
@@ -63,13 +65,26 @@ QLabel* Caption(QWidget* parent, const char* cp1252, int x, int y) {
     return label;
 }
 
-void SetStatusLine(QLabel* label, QColor colour, std::string_view text) {
+} // namespace
+
+// The status line grows with its text up to the version caption at its right; a longer text
+// wraps onto a second line there instead of running under the version.
+void frmMainMenu::SetStatusLine(QLabel* label, QColor colour, std::string_view text) {
     label->setStyleSheet(QString("color: %1;").arg(colour.name()));
     label->setText(ToQString(text));
+    label->setWordWrap(false);
+    label->move(Twips(6240), Twips(6240));
     label->adjustSize();
+    const int room = Twips(10920) - 4 - label->x();
+    if (label->width() > room) {
+        // Two lines: raised as much as the window's bottom edge needs.
+        label->setWordWrap(true);
+        label->resize(room, label->heightForWidth(room));
+        if (QWidget* window = label->parentWidget())
+            label->move(label->x(), std::min(label->y(), window->height() - label->height() - 2));
+    }
 }
 
-} // namespace
 
 frmMainMenu::frmMainMenu() : PlayerWindow("frmMainMenu") {
     SetGeometryTwips(0, 0, 12180, 6645);
@@ -87,7 +102,7 @@ frmMainMenu::frmMainMenu() : PlayerWindow("frmMainMenu") {
 
     txtName = LoginBox(this, TwipsRect(8280, 1800, 2925, 210));
     txtPassword = LoginBox(this, TwipsRect(8280, 2340, 2925, 210));
-    txtPassword->setEchoMode(QLineEdit::Password);
+    MaskAsPassword(txtPassword);
     SetMainAction([this] { picConnect_Click(); });
     Label5[0] = Caption(this, "Compte :", 9360, 1560);
     Label5[1] = Caption(this, "Mot de passe :", 9240, 2080);

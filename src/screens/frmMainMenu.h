@@ -10,6 +10,7 @@
 #include "screens/ucAniGIF.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,8 @@ namespace client {
 class frmMainMenu : public PlayerWindow {
     Q_OBJECT
 public:
+    // Writes the server status line in `colour`, kept clear of the version caption.
+    static void SetStatusLine(QLabel* label, QColor colour, std::string_view text);
     frmMainMenu();
     ~frmMainMenu() override;
 

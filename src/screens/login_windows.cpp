@@ -146,9 +146,7 @@ void LoginRoadWindows::ShowServerOnline(int32_t playersConnected, int32_t capaci
         "Serveur en ligne - Nombre de joueurs connect\xE9s : " + std::to_string(playersConnected) + " / " +
         std::to_string(capacity);
     // 60000 as a colour value: red 96, green 234, blue 0.
-    menu.enligne->setStyleSheet("color: rgb(96,234,0);");
-    menu.enligne->setText(ToQString(text));
-    menu.enligne->adjustSize();
+    frmMainMenu::SetStatusLine(menu.enligne, QColor(96, 234, 0), text);
     menu.connexionOK->show();
 }
 

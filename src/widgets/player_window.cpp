@@ -143,6 +143,12 @@ void PlayerWindow::MoveTwips(int left, int top) {
 void PlayerWindow::SetSkin(std::string_view relativePath) {
     skin_ = LoadSkin(relativePath);
     update();
+    // A window already on screen takes its new look's key at once.
+    RefreshShape();
+}
+
+void PlayerWindow::RefreshShape() {
+    if (isVisible() && layered_) SetWindowTransparency(this, alpha_);
 }
 
 void PlayerWindow::SetAlpha(int alpha) {

@@ -128,6 +128,9 @@ public:
     int Alpha() const { return alpha_; }
     // Windows that are not layered show without key and alpha.
     void SetLayered(bool layered) { layered_ = layered; }
+    // Takes the key of what the window shows now (a picture of a control changed), when it is
+    // shown layered.
+    void RefreshShape();
 
     // Makes `owner` the owner (nullptr: none) and shows the window, layered. A window the game
     // never placed (still at the corner where it was made) opens centred on its owner the first

@@ -7,7 +7,13 @@
 #include "platform/process.h"
 #include "support/scripted_dialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace client {
@@ -93,6 +100,36 @@ TEST(LastResortTrap, TheEndOfTheProcessPassesThroughWithoutABox) {
         EXPECT_EQ(exits.lastCode(), 3);
         EXPECT_TRUE(dialogs.shown.empty());
     }
+}
+
+} // namespace
+} // namespace client
+
+namespace client {
+namespace {
+
+// The application object speaks French for the toolkit's own texts and draws with the condensed
+// interface font, whatever the desktop's language.
+TEST(ClientApplicationLook, TheToolkitsOwnTextsAreFrench) {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Oui");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Non");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Annuler");
+
+    QLineEdit line;
+    std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) entries << action->text().remove('&').section('\t', 0, 0);
+    EXPECT_TRUE(entries.contains("Coller")) << entries.join(", ").toStdString();
+    EXPECT_FALSE(entries.contains("Paste")) << entries.join(", ").toStdString();
+}
+
+TEST(ClientApplicationLook, NamedDesktopFontsAreMatchedWithCondensedOnes) {
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans Condensed");
+    for (const char* named : {"Tahoma", "MS Sans Serif", "Arial"})
+        EXPECT_EQ(QFontInfo(QFont(named)).family(), "DejaVu Sans Condensed") << named;
 }
 
 } // namespace

@@ -51,5 +51,22 @@ TEST(Paths, AtomicWriteReplacesWhole) {
     EXPECT_EQ(ListAppFolder("Maps"), std::vector<std::string>{"map1.ztc"});
 }
 
+// Reads that find nothing are noted, each name once and as it was asked for; a file that is there,
+// a mere existence test and a name that leaves the folder are not.
+TEST(Paths, ReadsOfMissingFilesAreNoted) {
+    TempAppFolder dir;
+    dir.Write("Themes/D/1.yrk", "x");
+    ForgetMissingAppFiles();
+    EXPECT_TRUE(ReadAppFile("themes/d/1.YRK"));
+    EXPECT_FALSE(ReadAppFile("Themes/D/4.yrk"));
+    EXPECT_FALSE(ReadAppFile("Themes/D/4.yrk"));
+    EXPECT_FALSE(FileExistsInAppFolder("Themes/D/5.yrk"));
+    EXPECT_FALSE(ReadAppFile("../outside.txt"));
+    EXPECT_FALSE(ReadAppFile("Game Data/P/grande9.png"));
+    EXPECT_EQ(MissingAppFiles(), (std::vector<std::string>{"Themes/D/4.yrk", "Game Data/P/grande9.png"}));
+    ForgetMissingAppFiles();
+    EXPECT_TRUE(MissingAppFiles().empty());
+}
+
 } // namespace
 } // namespace client

@@ -12,6 +12,7 @@
 #include "support/temp_folder.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -106,6 +107,32 @@ TEST(PlayerWindow, ShownLayeredWithSkinShapeAndAlpha) {
     window.SetAlpha(100);
     EXPECT_NEAR(window.windowOpacity(), 100 / 255.0, 0.01);
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The key follows what the window shows: a skin given while it is on screen, and a picture of a
+// control changed while it is (the login screen's animation), are cut at their key pixels too.
+TEST(PlayerWindow, TheKeyFollowsALookChangedWhileShown) {
+    TempAppFolder dir;
+    WriteSkin(dir, "Themes/D/7.yrk", SkinWithKeyPixels());
+    PlayerWindow window("FrmTest");
+    window.SetGeometryTwips(0, 0, 900, 600);
+    window.ShowOwned(nullptr);
+    EXPECT_TRUE(window.mask().isEmpty());
+    window.SetSkin("Themes/D/7.yrk");
+    EXPECT_FALSE(window.mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(window.mask().contains(QPoint(55, 35)));
+    EXPECT_TRUE(window.mask().contains(QPoint(30, 10)));
+
+    auto* frame = new QLabel(&window);
+    frame->setGeometry(20, 0, 20, 20);
+    QPixmap picture(20, 20);
+    picture.fill(QColor(kColourKey));
+    frame->setPixmap(picture);
+    frame->show();
+    EXPECT_TRUE(window.mask().contains(QPoint(30, 10)));
+    window.RefreshShape();
+    EXPECT_FALSE(window.mask().contains(QPoint(30, 10)));
+    EXPECT_TRUE(window.mask().contains(QPoint(45, 10)));
 }
 
 TEST(PlayerWindow, SkinsAreDecodedOnceAndAMissingOrDamagedOneShowsNothing) {
