@@ -23,18 +23,23 @@ build_fuzz_targets() {
 }
 
 # The runs CI gives target $1 after its kept inputs: about a minute each on one core (the server
-# messages enter the game for every input, the GIF decoder composes canvases).
+# messages run the assembled client, the GIF decoder composes canvases).
 fuzz_ci_runs() {
   case $1 in
     map_cache) echo 50000 ;;
-    server_messages) echo 1500 ;;
     *) echo 10000 ;;
   esac
 }
 
-# The options of target $1 beyond the common ones: its dictionary when it has one.
+# The options of target $1 beyond the common ones: its dictionary when it has one. The server
+# messages run one client for the whole process, whose windows, caches and tables live on from
+# input to input: what an input leaves allocated is state, not a leak, and the search for leaks
+# after each such input would cost more than the input (the end of the process still checks).
+# Their inputs cost from a fraction of a millisecond to several (a login road that builds and
+# shows windows): the search spends its time on inputs by their cost as well as their rarity.
 fuzz_target_options() {
   [ -f "fuzz/$1.dict" ] && echo "-dict=fuzz/$1.dict"
+  if [ "$1" = server_messages ]; then echo "-detect_leaks=0"; echo "-entropic_scale_per_exec_time=1"; fi
   return 0
 }
 

@@ -42,7 +42,7 @@ void DrawPaperdoll(const CharacterState& p, const Surface& sheet, Origin o, int 
     static constexpr int kOrder[6] = {6, 5, 2, 3, 4, 1};
     for (int i : kOrder) {
         int row = p.PaperdollPics[i];
-        if (row > 0) Blit(sheet, o, dx, dy, Area(srcX, row * h, w, h));
+        if (row > 0) Blit(sheet, o, dx, dy, Area(srcX, SheetRowTop(row, h), w, h));
     }
 }
 
@@ -77,7 +77,7 @@ void DrawBigNpcHalf(const MapNpcSlot& n, const NpcTemplate& t, int f, bool top) 
     int x = o.x - 16;
     int y = o.y + (top ? -32 : 0);
     if (top && y < 0) return;
-    SurfaceRect src = Area(f * 64 + n.Dir * 192, t.Sprite * 64 + (top ? 0 : 32), 64, 32);
+    SurfaceRect src = Area(f * 64 + n.Dir * 192, SheetRowTop(t.Sprite, 64) + (top ? 0 : 32), 64, 32);
     if (x < 0) {
         src.x += 16;
         src.width -= 16;
@@ -124,7 +124,7 @@ void DrawPlayerBody(int slot) {
     if (p.WarpOn || p.Transforming || p.MeleeOn) return;
     Origin o = PlayerOrigin(slot);
     int srcX = p.Dir * 96 + f * 32;
-    Blit(PlayerSheet, o, 0, -32, Area(srcX, p.Sprite * 64, 32, 64));
+    Blit(PlayerSheet, o, 0, -32, Area(srcX, SheetRowTop(p.Sprite, 64), 32, 64));
     DrawPaperdoll(p, PaperdollBodySheet, o, 0, -32, srcX, 32, 64);
 }
 
@@ -143,7 +143,7 @@ void DrawPlayerMelee(int slot) {
     }
     Origin o = PlayerOrigin(slot);
     int srcX = (p.Dir * 4 + p.MeleeFrame) * 32;
-    Blit(MeleeSheet, o, 0, -32, Area(srcX, p.Sprite * 64, 32, 64));
+    Blit(MeleeSheet, o, 0, -32, Area(srcX, SheetRowTop(p.Sprite, 64), 32, 64));
     DrawPaperdoll(p, PaperdollMeleeSheet, o, 0, -32, srcX, 32, 64);
 }
 
@@ -163,7 +163,7 @@ void DrawPlayerBigAttack(int slot) {
     }
     Origin o = PlayerOrigin(slot);
     int srcX = p.BigAttackFrame * 64;
-    Blit(BigAttackSheet, o, -16, -58, Area(srcX, p.BigAttackRow * 96, 64, 96));
+    Blit(BigAttackSheet, o, -16, -58, Area(srcX, SheetRowTop(p.BigAttackRow, 96), 64, 96));
     DrawPaperdoll(p, PaperdollBigAttackSheet, o, -16, -58, srcX, 64, 96);
 }
 
@@ -175,7 +175,7 @@ void DrawPlayerKnockout(int slot) {
         p.SpriteChangeTick = Now();
     }
     Blit(KnockoutSheet, PlayerOrigin(slot), 0, 0,
-         Area(p.KnockoutColumn * 32, p.ClassNum * 256 + p.KnockoutStep * 64, 32, 64));
+         Area(p.KnockoutColumn * 32, SheetRowTop(int64_t{p.ClassNum} * 4 + p.KnockoutStep, 64), 32, 64));
 }
 
 void DrawPlayerAura(int slot) {
@@ -186,7 +186,7 @@ void DrawPlayerAura(int slot) {
         p.AuraTick = Now();
         if (++p.AuraFrame > 8) p.AuraFrame = 0;
     }
-    Blit(AuraSheet, PlayerOrigin(slot), 0, -35, Area(p.AuraFrame * 32, p.AuraRow * 64, 32, 64));
+    Blit(AuraSheet, PlayerOrigin(slot), 0, -35, Area(p.AuraFrame * 32, SheetRowTop(p.AuraRow, 64), 32, 64));
 }
 
 void DrawPlayerIcon(int slot) {
@@ -206,7 +206,7 @@ void DrawPlayerEmoticon(int slot) {
     if (Since(p.EmoticonTick) >= static_cast<int64_t>(p.EmoticonFrame + 1) * 108) ++p.EmoticonFrame;
     Origin o = PlayerOrigin(slot);
     if (o.y - 32 < 0) return;
-    Blit(EmoticonSheet, o, 16, -32, Area(p.EmoticonFrame * 32, p.EmoticonNum * 32, 32, 32));
+    Blit(EmoticonSheet, o, 16, -32, Area(p.EmoticonFrame * 32, SheetRowTop(p.EmoticonNum, 32), 32, 32));
 }
 
 void DrawPlayerLabel(SurfaceDC& dc, int slot) {
@@ -244,7 +244,7 @@ void DrawRankIcon(int slot) {
     if (!InUse(slot)) return;
     const CharacterState& p = Characters[slot];
     BltFast(BackBuffer, GuildTextX(slot) - 37, PlayerOrigin(slot).y + (slot == LocalSlot ? -52 : -49), RankIconSheet,
-            Area(0, p.RankIcon * 32, 32, 32), BltKey::Source);
+            Area(0, SheetRowTop(p.RankIcon, 32), 32, 32), BltKey::Source);
 }
 
 void DrawGuildName(SurfaceDC& dc, int slot) {
@@ -276,7 +276,7 @@ void DrawNpcBody(int npc) {
     if (!t) return;
     int f = NpcFrame(n);
     if (t->BigSprite == 0) {
-        Blit(NpcSheet, NpcOrigin(n), 0, -32, Area(f * 32 + n.Dir * 96, t->Sprite * 64, 32, 64));
+        Blit(NpcSheet, NpcOrigin(n), 0, -32, Area(f * 32 + n.Dir * 96, SheetRowTop(t->Sprite, 64), 32, 64));
     } else {
         DrawBigNpcHalf(n, *t, f, false);
     }
@@ -330,7 +330,7 @@ void DrawNpcLogo(int npc) {
     const MapNpcSlot& n = MapNpcSlots[npc];
     const NpcTemplate* t = TemplateOf(n);
     if (!t) return;
-    Blit(NpcLogoSheet, NpcOrigin(n), 10, -30, Area(0, t->LogoRow * 32, 32, 32));
+    Blit(NpcLogoSheet, NpcOrigin(n), 10, -30, Area(0, SheetRowTop(t->LogoRow, 32), 32, 32));
 }
 
 } // namespace client

@@ -27,6 +27,14 @@ inline int BufferX(int px) { return px - CameraX + ViewMarginX; }
 inline int BufferY(int py) { return py - CameraY + ViewMarginY; }
 
 inline SurfaceRect Area(int x, int y, int w, int h) { return SurfaceRect{x, y, w, h}; }
+// The top of row `row` of `height` pixels in a sheet. The row numbers come from the server: one
+// whose top no sheet could reach (nor an int hold) is put far below every sheet, where a blit
+// draws nothing, as it does for any row past the sheet's end.
+inline int SheetRowTop(int64_t row, int height) {
+    constexpr int64_t kBeyond = int64_t{1} << 29;
+    const int64_t top = row * height;
+    return top > kBeyond || top < -kBeyond ? static_cast<int>(kBeyond) : static_cast<int>(top);
+}
 inline SurfaceRect TileArea(int t) { return Area(t % 14 * 32, t / 14 * 32, 32, 32); }
 
 // The local player's map record, or nullptr when it is not a map of the table.

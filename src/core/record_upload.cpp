@@ -123,8 +123,10 @@ void UploadEmoticon(int32_t n) {
     const EmoticonEntry& e = Emoticons[n];
     std::string number = std::to_string(n);
     std::string command = TrimSpaces(e.Command);
-    PutIniValue("EMOTICONS", "EmoticonC" + number, command, "emoticons.ini");
-    PutIniValue("EMOTICONS", "Emoticon" + number, std::to_string(e.Pic), "emoticons.ini");
+    const std::string commandKey = "EmoticonC" + number, pictureKey = "Emoticon" + number;
+    const std::string picture = std::to_string(e.Pic);
+    const IniWrite writes[] = {{"EMOTICONS", commandKey, command}, {"EMOTICONS", pictureKey, picture}};
+    PutIniValues(writes, "emoticons.ini");
     std::string mark = "emot" + number;
     if (GetIniValue("modif", mark, "config.ini") == mark) return;
     SendMessage("SAVEEMOTICON", {n, command, e.Pic});

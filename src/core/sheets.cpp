@@ -33,6 +33,9 @@ void LoadSheet(Surface& surface, std::string_view path, bool scrambled) {
     SetSurfaceColorKey(surface, 0, 0);
 }
 
+bool g_keepLoadedSheets = false;
+bool g_sheetsLoaded = false; // every sheet of the last LoadSurfaces is in place
+
 template <class PathOf>
 void LoadFamily(Table<Surface>& table, int last, PathOf pathOf, bool scrambled) {
     table.Resize(0, last);
@@ -81,6 +84,11 @@ void LoadSurfaces() {
     else
         BackBuffer.Fill(0);
     ClipBackBufferToMap();
+    if (g_keepLoadedSheets && g_sheetsLoaded) {
+        for (int group = 1; group <= kLoadingGroups; ++group) Step(group);
+        return;
+    }
+    g_sheetsLoaded = false;
 
     TileSheets.Resize(0, LastTileSheet);
     TileSheetLoaded.Resize(0, LastTileSheet);
@@ -131,10 +139,14 @@ void LoadSurfaces() {
         PaletteSurface = TileSheets[0];
     else
         PaletteSurface.Release();
+    g_sheetsLoaded = true;
 }
+
+void KeepLoadedSheetsForTests(bool keep) { g_keepLoadedSheets = keep; }
 
 void DestroyDirectDraw() {
     if (OnDirectDrawDestroy) OnDirectDrawDestroy();
+    g_sheetsLoaded = false;
     for (Surface* s : {&BackBuffer, &WarpSheet, &ProjectileSheet, &BeamSheet, &BigAttackSheet, &PotionSheet,
                        &PaperdollBodySheet, &PaperdollMeleeSheet, &PaperdollBigAttackSheet, &MapMarkerSheet,
                        &BigNpcSheet, &AuraSheet, &KnockoutSheet, &HitSheet, &ItemIconSurface, &TargetMarkerSheet,

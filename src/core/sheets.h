@@ -133,6 +133,10 @@ void InitDirectDraw();
 // Creates the back buffer and loads every sheet. A missing sheet other than a tile sheet shows
 // "Erreur de chargement de <path>" and raises error 53 for the caller's trap.
 void LoadSurfaces();
+// Tests that enter the game many times in one process (the fuzz target) keep the sheets of the
+// first load: while set, LoadSurfaces after a complete load only clears and clips the back buffer
+// and reports its groups, since the program folder's pictures do not change under the test.
+void KeepLoadedSheetsForTests(bool keep);
 void DestroyDirectDraw();
 // True while the surfaces are lost; the play loop then waits, calls RestoreAllSurfaces and
 // LoadSurfaces.

@@ -38,11 +38,10 @@ void CreateMissingFolder(const char* name) {
 }
 
 void FirstStartDefaults() {
-    PutIniValue("INFO", "Account", "", "Config/Client.ini");
-    PutIniValue("INFO", "Password", "", "Config/Client.ini");
-    PutIniValue("CONFIG", "Music", "1", kAccountIni);
-    PutIniValue("CONFIG", "Sound", "1", kAccountIni);
-    PutIniValue("CONFIG", "LowEffect", "0", kAccountIni);
+    const IniWrite client[] = {{"INFO", "Account", ""}, {"INFO", "Password", ""}};
+    PutIniValues(client, "Config/Client.ini");
+    const IniWrite account[] = {{"CONFIG", "Music", "1"}, {"CONFIG", "Sound", "1"}, {"CONFIG", "LowEffect", "0"}};
+    PutIniValues(account, kAccountIni);
 }
 
 void StartClient() {

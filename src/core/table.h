@@ -18,9 +18,13 @@ public:
     Table(long lower, long upper) { Resize(lower, upper); }
 
     // Sizes to lower..upper; every element is value-initialised (an empty table when upper < lower).
+    // A table that grows lets its old elements go first: the old and the new never take memory at
+    // the same time (limits from the server may ask for a great deal of both).
     void Resize(long lower, long upper) {
         lower_ = lower;
-        items_.assign(upper >= lower ? static_cast<size_t>(upper - lower + 1) : 0, T{});
+        const size_t n = upper >= lower ? static_cast<size_t>(upper - lower + 1) : 0;
+        if (n > items_.capacity()) std::vector<T>().swap(items_);
+        items_.assign(n, T{});
     }
     // Keeps the elements that stay in range (ReDim Preserve).
     void ResizePreserve(long upper) {
@@ -97,7 +101,9 @@ public:
         }
         maxX_ = maxX;
         maxY_ = maxY;
-        items_.assign(static_cast<size_t>(maxX + 1) * static_cast<size_t>(maxY + 1), T{});
+        const size_t n = static_cast<size_t>(maxX + 1) * static_cast<size_t>(maxY + 1);
+        if (n > items_.capacity()) std::vector<T>().swap(items_); // as Table::Resize
+        items_.assign(n, T{});
     }
 
     long maxX() const { return maxX_; }

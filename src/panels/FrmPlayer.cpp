@@ -162,6 +162,8 @@ void FrmPlayer::ShowExperience(double current, double needed, std::string_view c
 void FrmPlayer::ShowFace(int32_t sprite) {
     std::string path = "Game Data/K/" + IntText(sprite) + ".png";
     if (!FileExistsInAppFolder(path)) path = "Game Data/K/nothing.png";
+    if (path == facePath_) return;
+    facePath_ = path;
     face->setPixmap(QPixmap::fromImage(LoadPictureFile(path, false)));
 }
 

@@ -56,7 +56,8 @@ public:
                         std::string_view neededText);
     static int BarWidth(double value, double maximum, int fullTwips);
 
-    // The face of a sprite: Game Data/K/<sprite>.png, or Game Data/K/nothing.png without it.
+    // The face of a sprite: Game Data/K/<sprite>.png, or Game Data/K/nothing.png without it. The
+    // HUD refresh asks for it again and again: a face already shown is not decoded again.
     void ShowFace(int32_t sprite);
     void ShowLevel(int32_t level);
 
@@ -96,6 +97,7 @@ private:
         int32_t* step;
     };
     Slot SlotParts(int slot) const;
+    std::string facePath_; // of the face shown
 };
 
 // Loaded hidden on first use.

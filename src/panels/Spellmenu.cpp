@@ -183,7 +183,15 @@ void Macro() {
     if (!Characters.Contains(LocalSlot)) return;
     const std::optional<std::string> file = MacroFileOf(TrimSpaces(PlayerNameOf(LocalSlot)));
     if (!file) return;
-    for (int n = 1; n <= 6; ++n) PutIniValue("MAC" + std::to_string(n), "macro", IntText(MacroSpell[n]), *file);
+    // The six slots in one rewrite of the file: never some of the new ones beside old ones.
+    std::string sections[6], values[6];
+    IniWrite writes[6];
+    for (int n = 1; n <= 6; ++n) {
+        sections[n - 1] = "MAC" + std::to_string(n);
+        values[n - 1] = IntText(MacroSpell[n]);
+        writes[n - 1] = {sections[n - 1], "macro", values[n - 1]};
+    }
+    PutIniValues(writes, *file);
 }
 
 QImage SpellIcon(int32_t spell) {

@@ -31,9 +31,15 @@ ClickLabel* HotSpot(QWidget* parent, const char* name, QRect place) {
     return label;
 }
 
+// The twelve keys in one rewrite of the file: never some of the new ones beside old ones.
 void WriteSettings(const std::array<int, 12>& indexes) {
-    for (size_t i = 0; i < kKeySettings.size(); ++i)
-        PutIniValue("TOUCHES", kKeySettings[i].iniKey, IntText(indexes[i]), kKeysIni);
+    std::array<std::string, 12> values;
+    std::array<IniWrite, 12> writes;
+    for (size_t i = 0; i < kKeySettings.size(); ++i) {
+        values[i] = IntText(indexes[i]);
+        writes[i] = {"TOUCHES", kKeySettings[i].iniKey, values[i]};
+    }
+    PutIniValues(writes, kKeysIni);
 }
 
 } // namespace

@@ -167,19 +167,15 @@ std::string GetIniValue(std::string_view section, std::string_view key, std::str
     return {};
 }
 
-bool PutIniValue(std::string_view section, std::string_view key, std::string_view value,
-                 std::string_view file) {
+namespace {
+
+// Sets `key` of `section` in `lines` as a write of the file would (see ini.h); false when refused.
+bool SetLine(std::vector<std::string>& lines, std::string_view section, std::string_view key,
+             std::string_view value) {
     if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value)) return false;
     std::string sectionName(Trim(section));
     std::string keyName(Trim(key));
     if (sectionName.empty() || keyName.empty() || keyName.find('=') != std::string::npos) return false;
-
-    std::filesystem::path path = AppPath(file);
-    if (path.empty()) return false;
-    std::string text;
-    ReadText(path.string(), text); // a missing file is written anew
-    std::vector<std::string> lines = SplitLines(text);
-
     const std::string wantSection = Lower(sectionName);
     const std::string wantKey = Lower(keyName);
     const std::string newLine = keyName + "=" + std::string(value);
@@ -221,6 +217,25 @@ bool PutIniValue(std::string_view section, std::string_view key, std::string_vie
             lines.push_back(newLine);
         }
     }
+    return true;
+}
+
+} // namespace
+
+bool PutIniValue(std::string_view section, std::string_view key, std::string_view value,
+                 std::string_view file) {
+    const IniWrite write{section, key, value};
+    return PutIniValues({&write, 1}, file);
+}
+
+bool PutIniValues(std::span<const IniWrite> writes, std::string_view file) {
+    std::filesystem::path path = AppPath(file);
+    if (path.empty()) return false;
+    std::string text;
+    ReadText(path.string(), text); // a missing file is written anew
+    std::vector<std::string> lines = SplitLines(text);
+    for (const IniWrite& w : writes)
+        if (!SetLine(lines, w.section, w.key, w.value)) return false;
     std::string out;
     for (const std::string& l : lines) {
         out += l;

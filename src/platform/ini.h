@@ -10,6 +10,7 @@
 // or inode), so a lookup from an unchanged file costs one stat and no read.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ std::string GetIniValue(std::string_view section, std::string_view key, std::str
 // False when the write was refused or failed.
 bool PutIniValue(std::string_view section, std::string_view key, std::string_view value,
                  std::string_view file);
+
+// Several keys of one file written in one rewrite of it: a reader, or a process killed in the
+// middle, finds either all of them or none. Refused whole (nothing written) when any one is.
+struct IniWrite {
+    std::string_view section, key, value;
+};
+bool PutIniValues(std::span<const IniWrite> writes, std::string_view file);
 
 // Forgets every cached file (tests that swap the program folder call it).
 void ClearIniCache();

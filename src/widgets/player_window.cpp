@@ -28,6 +28,8 @@ Qt::WindowFlags FlagsFor(QWidget* owner) {
     return (owner ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
 }
 
+bool g_skipCutOuts = false;
+
 std::map<std::string, QPixmap>& SkinCache() {
     static std::map<std::string, QPixmap> cache;
     return cache;
@@ -49,6 +51,7 @@ QRegion KeyMask(const QImage& image, QRgb colourKey) {
 bool SetWindowTransparency(QWidget* window, int alpha, QRgb colourKey) {
     if (!window) return false;
     window->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+    if (g_skipCutOuts) return true;
     // The mask is taken from what the window draws, with no mask in the way of the rendering.
     window->clearMask();
     QImage look = window->grab().toImage();
@@ -57,6 +60,8 @@ bool SetWindowTransparency(QWidget* window, int alpha, QRgb colourKey) {
     if (shape != QRegion(window->rect())) window->setMask(shape);
     return true;
 }
+
+void SkipWindowCutOutsForTests(bool skip) { g_skipCutOuts = skip; }
 
 QPixmap LoadSkin(std::string_view relativePath) {
     std::string key = AppPath(relativePath).string();

@@ -62,6 +62,9 @@ QRegion KeyMask(const QImage& image, QRgb colourKey = kColourKey);
 // (0..255, clamped) becomes its opacity. True when it was applied. Called again whenever the
 // window's look changes (a new skin, a new size).
 bool SetWindowTransparency(QWidget* window, int alpha, QRgb colourKey = kColourKey);
+// A program that never looks at its windows (the fuzz target, offscreen) sets only the opacity:
+// the cut-out takes a rendering of the whole window each time.
+void SkipWindowCutOutsForTests(bool skip);
 
 // The decoded skin of a scrambled picture file of the program folder; a null pixmap when the file
 // is missing or is no picture. Decoded once per file.

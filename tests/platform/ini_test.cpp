@@ -65,6 +65,21 @@ TEST(Ini, RefusesLineBreaksAndNul) {
     EXPECT_EQ(dir.Read("a.ini"), "[S]\r\nk=v\r\n");
 }
 
+TEST(Ini, SeveralKeysGoInOneRewriteOrNotAtAll) {
+    TempAppFolder dir;
+    dir.Write("Config/Yann.ini", "[MAC1]\r\nmacro=0\r\n[MAC2]\r\nmacro=0\r\n");
+    const IniWrite writes[] = {{"MAC1", "macro", "11"}, {"MAC2", "macro", "12"}, {"MAC3", "macro", "13"}};
+    ASSERT_TRUE(PutIniValues(writes, "Config/Yann.ini"));
+    EXPECT_EQ(dir.Read("Config/Yann.ini"),
+              "[MAC1]\r\nmacro=11\r\n[MAC2]\r\nmacro=12\r\n[MAC3]\r\nmacro=13\r\n");
+    EXPECT_EQ(GetIniValue("MAC3", "macro", "Config/Yann.ini"), "13");
+
+    // One refused key refuses them all: the file stays as it was.
+    const IniWrite refused[] = {{"MAC1", "macro", "21"}, {"MAC2", "macro", "x\r\n[MAC1]"}};
+    EXPECT_FALSE(PutIniValues(refused, "Config/Yann.ini"));
+    EXPECT_EQ(GetIniValue("MAC1", "macro", "Config/Yann.ini"), "11");
+}
+
 TEST(Ini, SeesChangesMadeOnDisk) {
     TempAppFolder dir;
     dir.Write("a.ini", "[S]\r\nk=1\r\n");
