@@ -10,6 +10,7 @@
 // Run by hand (it is no test):  build/release/bench_flood [--rate MESSAGES_PER_S] [--seconds S]
 // (defaults: 100000 messages a second for 30 s).
 #include "app/assembly.h"
+#include "sample_session.h"
 #include "client_tokens.h"
 #include "core/play_loop.h"
 #include "core/player_table.h"
@@ -54,14 +55,6 @@ constexpr double kFrameBudgetMs = 2.5; // the goal of bench_frame
 constexpr int kFirstOther = 2, kLastOther = 50; // the other players (the sample's limit is 50)
 constexpr int kNpcs = 15;
 
-double ResidentMegabytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void Field(std::string& out, long value) {
     out += std::to_string(value);
@@ -155,13 +148,11 @@ public:
     Flood(long rate, int seconds) : rate_(rate), seconds_(seconds) {}
 
     bool Prepare() {
-        if (!tools::WriteSampleFolder(folder_.path())) return false;
-        tools::WriteClientTokens(folder_.path());
-        folder_.Write("Config/IpConfig.ini", std::string("[IPCONFIG]\r\nIP=") + kAddress + "\r\nPORT=5236\r\n");
+        if (!bench::WriteSampleFolderFor(folder_, kAddress)) return false;
         // The login request of this folder, whatever its adapter address, gets the sample account's answer.
-        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));
-        if (!file.open(QIODevice::ReadOnly)) return Fail("cannot read the sample scenario");
-        const std::string text = file.readAll().toStdString();
+        const std::optional<std::string> scenario = bench::SampleScenario();
+        if (!scenario) return Fail("cannot read the sample scenario");
+        const std::string& text = *scenario;
         const std::optional<std::string> login = tools::ScenarioScript(text, "demandelogin|essai");
         if (!login) return Fail("no login rule in the scenario");
         server_.AddRule("demandelogin", *login);
@@ -204,19 +195,8 @@ private:
         if (ReceptionFailed()) return Finish("the reception error box showed");
         switch (step_) {
         case 0:
-            if (ServerCapacity != 100) return;
-            MainMenuWindow().txtName->setText("essai");
-            MainMenuWindow().txtPassword->setText("essai");
-            QTimer::singleShot(0, [] { MainMenuWindow().picConnect_Click(); });
-            step_ = 1;
-            return;
         case 1:
-            if (fraPers* choice = CharacterChoiceWindow(); choice && choice->isVisible()) {
-                QTimer::singleShot(0, [] {
-                    if (fraPers* c = CharacterChoiceWindow()) c->Use_Click(0);
-                });
-                step_ = 2;
-            }
+            bench::StepThroughLogin(step_);
             return;
         case 2:
             if (!Playing || AwaitingMap || MapNpcSlots[1].NpcNum != 1) return;
@@ -280,7 +260,7 @@ private:
         i.frameMeanMs = costs.frames ? static_cast<double>(costs.totalMicros) / costs.frames / 1000.0 : 0;
         i.frameMaxMs = static_cast<double>(costs.maxMicros) / 1000.0;
         i.passesPerSecond = static_cast<double>(costs.frames) / span;
-        i.residentMb = ResidentMegabytes();
+        i.residentMb = bench::ResidentMegabytes();
         const chat* c = LoadedChatWindow();
         const int chatLines = c ? c->txtchat2->document()->blockCount() : 0;
         std::printf("%-7s %10ld %10ld %12.0f %9.3f %9.3f %8.1f %9.1f %8d\n", label.c_str(), sent_, handled_,

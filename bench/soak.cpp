@@ -12,6 +12,7 @@
 // Run by hand (it is no test):  build/release/bench_soak [--seconds S] [--openings N]
 // (defaults: 600 s and 1000 openings).
 #include "app/assembly.h"
+#include "sample_session.h"
 #include "client_tokens.h"
 #include "core/login_messages.h"
 #include "core/play_loop.h"
@@ -67,14 +68,6 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kAddress = "127.0.15.91";
 constexpr double kResidentGoalMb = 5;
 
-double ResidentMegabytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // Open descriptors of this process that are sockets.
 int OpenSockets() {
@@ -130,12 +123,10 @@ public:
     Soak(int seconds, int openings) : seconds_(seconds), openings_(openings) {}
 
     bool Prepare() {
-        if (!tools::WriteSampleFolder(folder_.path())) return false;
-        tools::WriteClientTokens(folder_.path());
-        folder_.Write("Config/IpConfig.ini", std::string("[IPCONFIG]\r\nIP=") + kAddress + "\r\nPORT=5236\r\n");
-        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/tools/scenarios/sample.txt"));
-        if (!file.open(QIODevice::ReadOnly)) return Fail("cannot read the sample scenario");
-        const std::string text = file.readAll().toStdString();
+        if (!bench::WriteSampleFolderFor(folder_, kAddress)) return false;
+        const std::optional<std::string> scenario = bench::SampleScenario();
+        if (!scenario) return Fail("cannot read the sample scenario");
+        const std::string& text = *scenario;
         const std::optional<std::string> login = tools::ScenarioScript(text, "demandelogin|essai");
         const std::optional<std::string> toField = tools::ScenarioScript(text, "warpspec");
         const std::optional<std::string> toVillage = tools::ScenarioScript(text, "vendaroth");
@@ -223,19 +214,8 @@ private:
         if (ReceptionFailed()) return Finish("the reception error box showed");
         switch (step_) {
         case 0:
-            if (ServerCapacity != 100) return;
-            MainMenuWindow().txtName->setText("essai");
-            MainMenuWindow().txtPassword->setText("essai");
-            QTimer::singleShot(0, [] { MainMenuWindow().picConnect_Click(); });
-            step_ = 1;
-            return;
         case 1:
-            if (fraPers* choice = CharacterChoiceWindow(); choice && choice->isVisible()) {
-                QTimer::singleShot(0, [] {
-                    if (fraPers* c = CharacterChoiceWindow()) c->Use_Click(0);
-                });
-                step_ = 2;
-            }
+            bench::StepThroughLogin(step_);
             return;
         case 2:
             if (!Playing || AwaitingMap) return;
@@ -288,7 +268,7 @@ private:
         lastSample_ = Clock::now();
         Sample s;
         s.t = Since(play_);
-        s.residentMb = ResidentMegabytes();
+        s.residentMb = bench::ResidentMegabytes();
         s.census = Count();
         s.sockets = OpenSockets();
         samples_.push_back(s);
